@@ -1,0 +1,48 @@
+# Compile options shared by every target of the project.
+function(hovrel_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(HOVREL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(HOVREL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A library made of every source below the given folder (not descending into the
+# folders listed after EXCLUDE).
+function(hovrel_glob_library target dir)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${excluded}/")
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  hovrel_target_defaults(${target})
+endfunction()
+
+# A library holding the bytes of every file matching the globs below `base`,
+# reachable through `const rt::EmbeddedFile* symbol()` (see runtime/embedded_files.h).
+function(hovrel_embedded_library target symbol base)
+  set(files "")
+  foreach(pattern ${ARGN})
+    file(GLOB_RECURSE matched CONFIGURE_DEPENDS RELATIVE ${base} ${base}/${pattern})
+    list(APPEND files ${matched})
+  endforeach()
+  list(SORT files)
+  set(absolute "")
+  foreach(relative ${files})
+    list(APPEND absolute ${base}/${relative})
+  endforeach()
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  string(REPLACE ";" "\\;" escaped "${files}")
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DBASE=${base} -DSYMBOL=${symbol} "-DFILES=${escaped}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedScript.cmake
+    DEPENDS ${absolute} ${PROJECT_SOURCE_DIR}/cmake/EmbedScript.cmake
+    COMMENT "Embedding ${symbol}")
+  add_library(${target} STATIC ${output})
+  target_link_libraries(${target} PUBLIC hovrel_runtime)
+endfunction()

@@ -1,0 +1,9 @@
+#include "app/build_settings.h"
+
+namespace hovrel {
+
+std::string BuildSettings::serverHost() { return HOVREL_SERVER_HOST; }
+std::string BuildSettings::serverAddress() { return HOVREL_SERVER_ADDRESS; }
+std::string BuildSettings::pushHost() { return HOVREL_PUSH_HOST; }
+
+}  // namespace hovrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace hovrel {
+
+// The key of a deferred task: a text compares by value, an object by identity.
+class TaskKey {
+public:
+    TaskKey(std::string text) : _value(std::move(text)) {}
+    TaskKey(const char* text) : _value(std::string(text)) {}
+    TaskKey(const void* object) : _value(object) {}
+
+    auto operator<=>(const TaskKey&) const = default;
+    bool operator==(const TaskKey&) const = default;
+
+private:
+    std::variant<std::string, const void*> _value;
+};
+
+}  // namespace hovrel
