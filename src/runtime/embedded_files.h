@@ -17,3 +17,8 @@ struct EmbeddedFile {
 std::optional<std::string_view> findEmbeddedFile(const EmbeddedFile* table, std::string_view path);
 
 }  // namespace rt
+
+namespace rt {
+// The drawn-asset library: the JSON files of assets/, compiled in.
+const EmbeddedFile* assetFiles();
+}  // namespace rt
