@@ -16,7 +16,7 @@ TEST(DeviceLanguageTest, LocaleNamesGiveTheApplicationsLanguageCodes) {
         {"fr_FR.UTF-8@euro", "fr"}, {"de", "de"},            {"pt_BR", "pt"},            {"en_US.UTF-8", "en"},
         {"EN_gb", "en"},          {"C", "en"},               {"C.UTF-8", "en"},          {"POSIX", "en"},
         {"", "en"},               {"_CN", "en"},             {"../etc", "en"},           {"12_AB", "en"},
-        {"abcdefghi_XY", "en"},
+        {"abcdefghi_XY", "en"},   {"fré_FR", "en"},
     };
     for (const auto& [locale, code] : cases) EXPECT_EQ(languageCodeOfLocale(locale), code) << '"' << locale << '"';
 }

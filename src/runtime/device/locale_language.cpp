@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <vector>
 
 namespace rt {
@@ -10,16 +9,19 @@ namespace {
 constexpr std::string_view DEFAULT_CODE = "en";
 constexpr std::size_t MAX_LANGUAGE_LENGTH = 8;
 
+// ASCII only, whatever the process's C locale.
 std::string lowered(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     return result;
 }
 
+// One to eight ASCII letters (the subtag is already lower-cased).
 bool isLanguagePart(std::string_view part) {
     return !part.empty() && part.size() <= MAX_LANGUAGE_LENGTH &&
-           std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 // The subtags of a locale name, lower-cased, without its codeset (".UTF-8")
