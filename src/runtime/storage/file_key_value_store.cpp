@@ -1,0 +1,32 @@
+#include "runtime/storage/file_key_value_store.h"
+
+#include "runtime/debug_output.h"
+#include "runtime/storage/private_file.h"
+
+namespace rt {
+namespace {
+nlohmann::ordered_json readContent(const std::string& name, const std::filesystem::path& file) {
+    auto read = readPrivateFile(file);
+    const std::string startsEmpty = "; the store \"" + name + "\" starts empty";
+    if (read.status == PrivateFileRead::Status::Missing) return nlohmann::ordered_json::object();
+    if (read.status == PrivateFileRead::Status::Failed) {
+        writeDebugLine("storage error: " + read.error + startsEmpty);
+        return nlohmann::ordered_json::object();
+    }
+    auto content = nlohmann::ordered_json::parse(read.content, nullptr, false);
+    if (!content.is_object()) {
+        writeDebugLine("storage error: " + file.string() + " is damaged" + startsEmpty);
+        return nlohmann::ordered_json::object();
+    }
+    return content;
+}
+}  // namespace
+
+FileKeyValueStore::FileKeyValueStore(std::string name, std::filesystem::path file)
+    : KeyValueStore(name, readContent(name, file)), _file(std::move(file)) {}
+
+std::optional<std::string> FileKeyValueStore::persist(const nlohmann::ordered_json& content) {
+    return writePrivateFileAtomically(_file, content.dump());
+}
+
+}  // namespace rt
