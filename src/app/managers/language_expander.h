@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/managers/language_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hovrel {
+
+// One look-up of a text with its "{{name}}" placeholders filled. Made per call
+// of LanguageManager::translate; it tracks the look-ups in progress so that a
+// text that names itself, directly or through other texts, or nesting deeper
+// than MAX_DEPTH, stops expanding: the placeholder is left as it stands and
+// one error line is logged.
+class LanguageExpander {
+public:
+    static constexpr int MAX_DEPTH = 8;
+
+    explicit LanguageExpander(const LanguageTable& table) : _table(table) {}
+
+    std::string translate(std::string_view key, const nlohmann::ordered_json& params);
+
+private:
+    std::string lookUp(std::string_view key, const nlohmann::ordered_json& params, int depth);
+    std::string expand(std::string_view text, const nlohmann::ordered_json& params, int depth);
+    std::string replacement(std::string_view name, std::string_view placeholder,
+                            const nlohmann::ordered_json& params, int depth);
+    bool isExpandingWithoutParams(std::string_view key) const;
+    void reportStop(std::string_view placeholder);
+
+    const LanguageTable& _table;
+    std::string _rootKey;
+    // Keys being expanded without parameters: such a look-up always gives the
+    // same text, so meeting one of them again would never end.
+    std::vector<std::string> _plainLookUps;
+    bool _reported = false;
+};
+
+}  // namespace hovrel

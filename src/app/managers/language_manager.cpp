@@ -1,0 +1,59 @@
+#include "app/managers/language_manager.h"
+
+#include "app/managers/language_data.h"
+#include "app/managers/language_expander.h"
+#include "framework/log/log.h"
+#include "framework/misc/process_state.h"
+
+namespace hovrel {
+
+namespace {
+constexpr const char* DEFAULT_LANGUAGE = "en";
+}
+
+LanguageManager& LanguageManager::singleton() {
+    static LanguageManager instance;
+    static const bool registered = [] {
+        registerProcessStateReset([] { instance._table.reset(); });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+void LanguageManager::setDataProvider(std::shared_ptr<const nlohmann::ordered_json> table) {
+    if (!table) {
+        _table.reset();
+        return;
+    }
+    if (!table->is_object()) Log::error("LanguageManager: the language table is no map of texts; every key shows itself");
+    _table.emplace(std::move(table));
+}
+
+std::string LanguageManager::translate(std::string_view languageId, const nlohmann::ordered_json& params) const {
+    if (!_table) return "";
+    return LanguageExpander(*_table).translate(languageId, params);
+}
+
+std::string LanguageManager::languageFor(const nlohmann::ordered_json& languages, std::string_view deviceLanguageCode) {
+    if (languages.is_object()) {
+        auto found = languages.find(deviceLanguageCode);
+        if (found != languages.end() && found->is_object()) return std::string(deviceLanguageCode);
+    }
+    return DEFAULT_LANGUAGE;
+}
+
+std::string LanguageManager::useDeviceLanguage(std::string_view deviceLanguageCode) {
+    std::shared_ptr<const nlohmann::ordered_json> languages = configuredLanguages();
+    std::string code = languageFor(*languages, deviceLanguageCode);
+    auto found = languages->is_object() ? languages->find(code) : languages->end();
+    if (found == languages->end()) {
+        Log::error("LanguageManager: the configuration has no language table \"" + code + "\"");
+        setDataProvider(nullptr);
+        return code;
+    }
+    setDataProvider(std::shared_ptr<const nlohmann::ordered_json>(languages, &*found));
+    return code;
+}
+
+}  // namespace hovrel

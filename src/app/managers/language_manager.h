@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/managers/language_table.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hovrel {
+
+// Holds the language table in use and looks texts up in it.
+class LanguageManager {
+public:
+    static LanguageManager& singleton();
+
+    // The table to use: an object from text key to text, shared with the
+    // configuration document that holds it. nullptr leaves no table.
+    void setDataProvider(std::shared_ptr<const nlohmann::ordered_json> table);
+
+    // The text of `languageId` with its "{{name}}" placeholders filled from
+    // `params`: a member that is an object with "lang" (and "params") gives
+    // the translation of that key, a missing or null member the translation of
+    // the name itself, any other value its text. A key without a text gives
+    // the key; with no table every key gives "". Never fails.
+    std::string translate(std::string_view languageId, const nlohmann::ordered_json& params = nullptr) const;
+
+    // The code of the table for the device's language code among the tables
+    // of `languages` (a map from code to table): the code itself when it names
+    // a table exactly, else "en".
+    static std::string languageFor(const nlohmann::ordered_json& languages, std::string_view deviceLanguageCode);
+
+    // Start-up: uses the configured table for the device's language code and
+    // returns its code.
+    std::string useDeviceLanguage(std::string_view deviceLanguageCode);
+
+private:
+    LanguageManager() = default;
+
+    std::optional<LanguageTable> _table;
+};
+
+}  // namespace hovrel
