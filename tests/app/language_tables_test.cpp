@@ -1,7 +1,10 @@
-#include "app/managers/language_data.h"
+#include "app/managers/configure_document.h"
+#include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"
 #include "support/process_fixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -18,7 +21,7 @@ const char* const CODES[] = {"en", "zh-CN", "zh-TW"};
 class LanguageTablesTest : public testing::ProcessTest {
 protected:
     static const Json& tables() {
-        static const Json TABLES = builtInLanguageTables();
+        static const Json TABLES = builtInConfiguration()["languages"];
         return TABLES;
     }
     static Keys keysOf(const std::string& code) {
@@ -38,12 +41,13 @@ protected:
 };
 
 TEST_F(LanguageTablesTest, ThreeTablesOfTextsAreCompiledIn) {
+    EXPECT_EQ(builtInConfiguration()["languages"], tables());
+    EXPECT_EQ(countDebugLines("[error]"), 0u);
     ASSERT_EQ(tables().size(), 3u);
     for (const char* code : CODES) {
         ASSERT_TRUE(tables().contains(code)) << code;
         for (const auto& [key, value] : tables().at(code).items()) EXPECT_TRUE(value.is_string()) << code << " " << key;
     }
-    EXPECT_EQ(countDebugLines("[error]"), 0u);
 }
 
 TEST_F(LanguageTablesTest, KeySetsDifferOnlyWhereTheTablesDo) {
@@ -172,6 +176,7 @@ TEST_F(LanguageTablesTest, EnglishTextsKeepTheirExactForms) {
 
 class LanguageChoiceTest : public testing::ProcessTest {
 protected:
+    LanguageChoiceTest() { ConfigureManager::singleton().setDataProvider(builtInConfiguration()); }
     std::string translate(const std::string& key, const Json& params = nullptr) {
         return LanguageManager::singleton().translate(key, params);
     }
@@ -189,6 +194,13 @@ TEST_F(LanguageChoiceTest, TheDeviceLanguageChoosesATableExactlyOrEnglish) {
     EXPECT_EQ(translate("confirm_button_yes"), "確定");
     LanguageManager::singleton().useDeviceLanguage("zh-CN");
     EXPECT_EQ(translate("confirm_button_yes"), "确定");
+}
+
+TEST_F(LanguageChoiceTest, WithoutConfiguredTablesNoTableIsSetAndAnErrorLineSaysSo) {
+    ConfigureManager::singleton().setDataProvider(Json::object());
+    EXPECT_EQ(LanguageManager::singleton().useDeviceLanguage("zh-CN"), "en");
+    EXPECT_EQ(translate("network_error"), "");
+    EXPECT_EQ(countDebugLines("no language table \"en\""), 1u);
 }
 
 TEST_F(LanguageChoiceTest, ShippedTablesAnswerAsCallersExpect) {

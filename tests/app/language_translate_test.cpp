@@ -12,7 +12,7 @@ using Json = nlohmann::ordered_json;
 class LanguageTranslateTest : public testing::ProcessTest {
 protected:
     void useTable(Json table) {
-        LanguageManager::singleton().setDataProvider(std::make_shared<const Json>(std::move(table)));
+        LanguageManager::singleton().setDataProvider(std::move(table));
     }
     std::string translate(const std::string& key, const Json& params = nullptr) {
         return LanguageManager::singleton().translate(key, params);

@@ -1,6 +1,6 @@
 #include "app/managers/language_manager.h"
 
-#include "app/managers/language_data.h"
+#include "app/managers/configure_manager.h"
 #include "app/managers/language_expander.h"
 #include "framework/log/log.h"
 #include "framework/misc/process_state.h"
@@ -21,12 +21,10 @@ LanguageManager& LanguageManager::singleton() {
     return instance;
 }
 
-void LanguageManager::setDataProvider(std::shared_ptr<const nlohmann::ordered_json> table) {
-    if (!table) {
-        _table.reset();
-        return;
-    }
-    if (!table->is_object()) Log::error("LanguageManager: the language table is no map of texts; every key shows itself");
+void LanguageManager::setDataProvider(nlohmann::ordered_json table) {
+    _table.reset();
+    if (table.is_null()) return;
+    if (!table.is_object()) Log::error("LanguageManager: the language table is no map of texts; every key shows itself");
     _table.emplace(std::move(table));
 }
 
@@ -44,15 +42,16 @@ std::string LanguageManager::languageFor(const nlohmann::ordered_json& languages
 }
 
 std::string LanguageManager::useDeviceLanguage(std::string_view deviceLanguageCode) {
-    std::shared_ptr<const nlohmann::ordered_json> languages = configuredLanguages();
-    std::string code = languageFor(*languages, deviceLanguageCode);
-    auto found = languages->is_object() ? languages->find(code) : languages->end();
-    if (found == languages->end()) {
+    const ConfigureManager& configuration = ConfigureManager::singleton();
+    const auto* languages = configuration.getObject("languages");
+    std::string code = languages != nullptr ? languageFor(*languages, deviceLanguageCode) : DEFAULT_LANGUAGE;
+    const auto* table = configuration.getObject({"languages", code});
+    if (table == nullptr) {
         Log::error("LanguageManager: the configuration has no language table \"" + code + "\"");
         setDataProvider(nullptr);
         return code;
     }
-    setDataProvider(std::shared_ptr<const nlohmann::ordered_json>(languages, &*found));
+    setDataProvider(*table);
     return code;
 }
 

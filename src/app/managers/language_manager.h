@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +15,10 @@ class LanguageManager {
 public:
     static LanguageManager& singleton();
 
-    // The table to use: an object from text key to text, shared with the
-    // configuration document that holds it. nullptr leaves no table.
-    void setDataProvider(std::shared_ptr<const nlohmann::ordered_json> table);
+    // The table to use: a map from text key to text. The table is kept as
+    // given for the life of the process, unaffected by later changes of the
+    // document it came from. null leaves no table.
+    void setDataProvider(nlohmann::ordered_json table);
 
     // The text of `languageId` with its "{{name}}" placeholders filled from
     // `params`: a member that is an object with "lang" (and "params") gives
@@ -32,8 +32,9 @@ public:
     // a table exactly, else "en".
     static std::string languageFor(const nlohmann::ordered_json& languages, std::string_view deviceLanguageCode);
 
-    // Start-up: uses the configured table for the device's language code and
-    // returns its code.
+    // Start-up: takes the table for the device's language code from the
+    // configuration's "languages" and returns its code. Without a configured
+    // table of that code (or "en") no table is set and an error line is written.
     std::string useDeviceLanguage(std::string_view deviceLanguageCode);
 
 private:

@@ -2,10 +2,10 @@
 
 namespace hovrel {
 
-LanguageTable::LanguageTable(std::shared_ptr<const nlohmann::ordered_json> texts) : _texts(std::move(texts)) {
-    if (!_texts || !_texts->is_object()) return;
-    _index.reserve(_texts->size());
-    for (auto member = _texts->begin(); member != _texts->end(); ++member) {
+LanguageTable::LanguageTable(nlohmann::ordered_json texts) : _texts(std::move(texts)) {
+    if (!_texts.is_object()) return;
+    _index.reserve(_texts.size());
+    for (auto member = _texts.begin(); member != _texts.end(); ++member) {
         if (!member->is_string()) continue;
         const auto& text = member->get_ref<const std::string&>();
         if (!text.empty()) _index.emplace(member.key(), text);

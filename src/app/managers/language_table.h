@@ -2,20 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 
 namespace hovrel {
 
-// One language table: a flat map from text key to text, held where the
-// configuration document keeps it (shared, not copied), with an index so that
-// a look-up does not walk the whole map.
+// One language table: a flat map from text key to text, with an index so that
+// a look-up does not walk the whole map. The index points into the table's own
+// texts, so a table is neither copied nor moved.
 class LanguageTable {
 public:
-    // `texts` must be a JSON object; members that are not texts are left out.
-    explicit LanguageTable(std::shared_ptr<const nlohmann::ordered_json> texts);
+    // Members of `texts` that are not texts are left out; a `texts` that is no
+    // map gives a table without texts.
+    explicit LanguageTable(nlohmann::ordered_json texts);
+    LanguageTable(const LanguageTable&) = delete;
+    LanguageTable& operator=(const LanguageTable&) = delete;
 
     // The text of `key`; nothing when the table has no text, or an empty one.
     std::optional<std::string_view> text(std::string_view key) const;
@@ -23,7 +25,7 @@ public:
     std::size_t size() const { return _index.size(); }
 
 private:
-    std::shared_ptr<const nlohmann::ordered_json> _texts;
+    const nlohmann::ordered_json _texts;
     std::unordered_map<std::string_view, std::string_view> _index;
 };
 
