@@ -22,7 +22,11 @@ TEST_F(BuiltInConfigurationTest, HoldsTheEightSectionsAndNothingElse) {
     for (const auto& [key, value] : manager().dataProvider().items()) sections.insert(key);
     EXPECT_EQ(sections, (std::set<std::string>{"ir", "languages", "limit", "notification", "remoters", "settings", "sys",
                                                "timezone"}));
-    EXPECT_NE(manager().getObject("languages"), nullptr);
+    std::set<std::string> languages;
+    for (const auto& [code, table] : manager().getObject("languages")->items()) {
+        if (table.is_object() && !table.empty()) languages.insert(code);
+    }
+    EXPECT_EQ(languages, (std::set<std::string>{"en", "zh-CN", "zh-TW"}));
     EXPECT_TRUE(debugLines().empty());
 }
 
