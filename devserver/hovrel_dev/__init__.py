@@ -1,0 +1,1 @@
+"""The development server: plays the relay and the cloud server on loopback."""

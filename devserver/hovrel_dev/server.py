@@ -1,0 +1,53 @@
+"""The listening server: one Session per client connection, all on one asyncio
+loop."""
+
+import asyncio
+import itertools
+
+from .session import Session
+
+READ_CHUNK = 64 * 1024
+
+
+class DevServer:
+    def __init__(self, installation, log):
+        self.installation = installation
+        self._log = log
+        self._server = None
+        self._sessions = set()
+        self._numbers = itertools.count(1)
+
+    @property
+    def sessions(self):
+        return frozenset(self._sessions)
+
+    async def start(self, host, port):
+        """Starts listening; gives the port, which is chosen freely when 0."""
+        self._server = await asyncio.start_server(self._serve, host, port)
+        return self._server.sockets[0].getsockname()[1]
+
+    async def serve_forever(self):
+        async with self._server:
+            await self._server.serve_forever()
+
+    async def _serve(self, reader, writer):
+        peer = writer.get_extra_info("peername")
+        session = Session(self.installation, writer, self._log, "client %d" % next(self._numbers))
+        self._sessions.add(session)
+        session.log("connected from %s:%s" % peer[:2])
+        try:
+            while True:
+                data = await reader.read(READ_CHUNK)
+                if not data:
+                    break
+                session.receive(data)
+                await writer.drain()
+        except (ConnectionError, asyncio.IncompleteReadError) as error:
+            session.log("connection failed: %s" % error)
+        except asyncio.CancelledError:
+            # The server is stopping; the connection ends with it.
+            pass
+        finally:
+            self._sessions.discard(session)
+            session.log("closed")
+            writer.close()

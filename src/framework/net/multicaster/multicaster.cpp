@@ -1,0 +1,86 @@
+#include "framework/net/multicaster/multicaster.h"
+
+#include "framework/log/log.h"
+#include "framework/net/connection.h"
+#include "framework/net/multicaster/multicaster_broadcast_packet.h"
+#include "framework/net/multicaster/multicaster_multicast_packet.h"
+#include "framework/net/multicaster/multicaster_register_packet.h"
+#include "framework/subscribe/publisher.h"
+
+namespace hovrel {
+namespace {
+// Builds a packet, or writes an error line and gives nothing when the data
+// does not fit it.
+template <class PacketType, class... Args>
+std::unique_ptr<Packet> buildPacket(const char* what, const Args&... args) {
+    try {
+        return std::make_unique<PacketType>(args...);
+    } catch (const PacketSizeError& e) {
+        Log::error("Multicaster:", what, "refused:", e.what());
+        return nullptr;
+    }
+}
+}  // namespace
+
+Multicaster::Multicaster() = default;
+
+Multicaster::~Multicaster() = default;
+
+void Multicaster::setup(const std::string& server, int port, const std::string& registerId) {
+    _server = server;
+    _port = port;
+    // Replacing the connection closes the old one without a message; it
+    // reports nothing afterwards.
+    _conn = std::make_unique<Connection>(
+        [](rt::Bytes payload) { Publisher::publish(GameMessage(EVENT_TYPE_DATA, std::move(payload))); },
+        [this] { onConnect(); },
+        [](int error) { Publisher::publish(GameMessage(EVENT_TYPE_ERROR, error)); },
+        [] { Publisher::publish(GameMessage(EVENT_TYPE_CLOSE)); });
+    _registerPacket = buildPacket<MulticasterRegisterPacket>("register id", registerId);
+}
+
+void Multicaster::start() {
+    if (!_conn) return;
+    _conn->close();
+    _conn->connect(_server, _port);
+}
+
+void Multicaster::stop() {
+    if (_conn) _conn->close();
+}
+
+void Multicaster::unicast(const std::string& member, const rt::Bytes& data) { multicast({member}, data); }
+
+void Multicaster::multicast(const std::vector<std::string>& members, const rt::Bytes& data) {
+    if (!_conn) return;
+    sendOrQueue(buildPacket<MulticasterMulticastPacket>("multicast", members, data));
+}
+
+void Multicaster::broadcast(const rt::Bytes& data) {
+    if (!_conn) return;
+    sendOrQueue(buildPacket<MulticasterBroadcastPacket>("broadcast", data));
+}
+
+bool Multicaster::connected() const { return _conn && _conn->isConnected(); }
+
+void Multicaster::sendOrQueue(std::unique_ptr<Packet> packet) {
+    if (!packet) return;
+    if (_conn->isConnected()) {
+        _conn->send(*packet);
+    } else {
+        _packets.push_back(std::move(packet));
+    }
+}
+
+void Multicaster::onConnect() {
+    Connection& conn = *_conn;
+    if (_registerPacket) conn.send(*_registerPacket);
+    // Oldest first; a packet leaves the queue only once it has been written.
+    while (!_packets.empty() && conn.isConnected()) {
+        conn.send(*_packets.front());
+        _packets.pop_front();
+    }
+    Publisher::publish(GameMessage(EVENT_TYPE_CONNECTED));
+}
+
+}  // namespace hovrel

@@ -1,0 +1,11 @@
+#include "runtime/qt/qt_socket_factory.h"
+
+#include "runtime/qt/qt_tcp_socket.h"
+
+namespace rt::qt {
+
+std::unique_ptr<TcpSocket> QtSocketFactory::createTcpSocket() {
+    return std::make_unique<QtTcpSocket>(_connectTimeoutMs);
+}
+
+}  // namespace rt::qt

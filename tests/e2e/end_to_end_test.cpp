@@ -1,0 +1,48 @@
+#include "end_to_end_test.h"
+
+#include "framework/misc/process_state.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace hovrel::testing {
+
+EndToEndTest::EndToEndTest() {
+    resetProcessState();
+    rt::Loop::setCurrent(&_loop);
+    rt::SocketFactory::setCurrent(&_sockets);
+}
+
+EndToEndTest::~EndToEndTest() {
+    resetProcessState();
+    // Let sockets that were closed finish and be deleted before the
+    // application goes.
+    runPending();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rt::SocketFactory::setCurrent(nullptr);
+    rt::Loop::setCurrent(nullptr);
+}
+
+DevServer& EndToEndTest::server() {
+    if (!_server) _server = std::make_unique<DevServer>();
+    return *_server;
+}
+
+bool EndToEndTest::runUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    // Wakes the wait below regularly, so that the limit is checked.
+    QTimer heartbeat;
+    heartbeat.start(20);
+    QEventLoop events;
+    while (!done()) {
+        if (elapsed.elapsed() >= limitMs) return false;
+        events.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void EndToEndTest::runPending() { QCoreApplication::processEvents(); }
+
+}  // namespace hovrel::testing
