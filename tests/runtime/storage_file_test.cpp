@@ -101,6 +101,17 @@ TEST_F(FileStorageTest, AnUnreadableFileReadsAsEmptyAndAFailedFlushKeepsTheConte
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"hovrel_local.json"}) << "the temporary file is removed";
 }
 
+TEST_F(FileStorageTest, ContentThatCannotBeWrittenAsJsonFailsTheFlushAndLeavesTheFile) {
+    FileLocalStorage storage(folder);
+    auto store = storage.open("hovrel_local");
+    store->set("loginName", "alice");
+    ASSERT_TRUE(store->flush());
+    store->set("loginName", "bad \xFF byte");
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(countDebugLines("cannot encode"), 1u);
+    EXPECT_EQ(ordered_json::parse(contentOf(storeFile))["loginName"], "alice");
+}
+
 TEST_F(FileStorageTest, AFlushFailsWhenTheFolderCannotBeMade) {
     writeFile(temp.path() / "blocked", "a file, not a folder");
     FileLocalStorage storage(temp.path() / "blocked" / "data");

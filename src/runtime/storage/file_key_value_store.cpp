@@ -26,7 +26,13 @@ FileKeyValueStore::FileKeyValueStore(std::string name, std::filesystem::path fil
     : KeyValueStore(name, readContent(name, file)), _file(std::move(file)) {}
 
 std::optional<std::string> FileKeyValueStore::persist(const nlohmann::ordered_json& content) {
-    return writePrivateFileAtomically(_file, content.dump());
+    std::string text;
+    try {
+        text = content.dump();
+    } catch (const nlohmann::ordered_json::exception& error) {
+        return std::string("cannot encode the content: ") + error.what();
+    }
+    return writePrivateFileAtomically(_file, text);
 }
 
 }  // namespace rt
