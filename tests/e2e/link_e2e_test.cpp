@@ -1,7 +1,13 @@
 #include "end_to_end_test.h"
 #include "framework/net/multicaster/multicaster.h"
+#include "framework/net/multicaster/multicaster_multicast_packet.h"
+#include "framework/net/multicaster/multicaster_register_packet.h"
 #include "framework/subscribe/publisher.h"
 #include "runtime/net/zlib_codec.h"
+#include "runtime/qt/qt_tcp_socket.h"
+#include "support/relay_wire.h"
+
+#include "runtime/net/big_endian.h"
 
 #include <nlohmann/json.hpp>
 
@@ -103,6 +109,35 @@ TEST_F(LinkEndToEndTest, AServerThatGoesAwayIsReportedAsACloseAndStopIsSilent) {
     ASSERT_TRUE(runUntil([&] { return names.size() >= 4; }));
     EXPECT_EQ(names.back(), Multicaster::EVENT_TYPE_ERROR);
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(LinkEndToEndTest, TheServerSkipsGarbageAndBadFramesAndAnswersTheGoodOnes) {
+    rt::qt::QtTcpSocket socket;
+    rt::Bytes received;
+    socket.setListener({.data = [&] {
+        const rt::Bytes bytes = socket.readBytes(socket.bytesAvailable());
+        received.insert(received.end(), bytes.begin(), bytes.end());
+    }});
+    socket.connect(server().host(), server().port());
+    ASSERT_TRUE(runUntil([&] { return socket.connected(); }));
+
+    rt::Bytes badChecksum = testing::relayFrame(rt::bytesOf("lost"));
+    badChecksum[5] ^= 0x01;
+    const MulticasterMulticastPacket request({"api"}, compressed(login(7, "owner123")));
+    const rt::Bytes stream = testing::joinBytes({rt::Bytes{0x00, 0x13}, badChecksum,
+                                                 testing::relayFrame(MulticasterRegisterPacket(kSender).bytes()),
+                                                 rt::Bytes{0x42}, testing::relayFrame(request.bytes())});
+    // One byte per write, so that frames reach the server in pieces.
+    for (std::uint8_t byte : stream) {
+        socket.write(&byte, 1);
+        socket.flush();
+    }
+    ASSERT_TRUE(runUntil([&] { return received.size() > 6 && received.size() >= rt::loadUint32(&received[1]); }));
+    EXPECT_EQ(received[0], 0xAA);
+    const std::uint32_t length = rt::loadUint32(&received[1]);
+    const ordered_json answer = inflated(rt::Bytes(received.begin() + 6, received.begin() + length));
+    EXPECT_EQ(answer["seq"], 7);
+    EXPECT_EQ(answer["ret"], 0);
 }
 
 }  // namespace
