@@ -73,8 +73,12 @@ TEST_F(MulticasterTest, BeforeTheFirstSetupSendsAreDroppedAndStartDoesNothing) {
     EXPECT_FALSE(caster.connected());
 
     caster.setup("relay.test", 9000, "ab-c");
-    auto& peer = startAndAccept();
-    EXPECT_EQ(describe(peer.received()), std::vector<std::string>{"register:ab-c"});
+    sockets.setConnectOutcome(rt::testing::ConnectOutcome::Accept);
+    caster.start();
+    EXPECT_FALSE(caster.connected());  // the connect completes on the loop, not inside start
+    loop().runPending();
+    EXPECT_TRUE(caster.connected());
+    EXPECT_EQ(describe(sockets.lastPeer().received()), std::vector<std::string>{"register:ab-c"});
 }
 
 TEST_F(MulticasterTest, QueuedPacketsFollowTheRegisterPacketInOrderThenConnectedIsPublished) {
@@ -124,8 +128,9 @@ TEST_F(MulticasterTest, PublishesReceivedFramesErrorsAndServerCloses) {
     auto& peer = startAndAccept();
     peer.send(relayFrame(rt::bytesOf("answer")));
     peer.close();
+    sockets.setConnectOutcome(rt::testing::ConnectOutcome::Refuse, rt::SOCKET_ERROR_TIMED_OUT);
     caster.start();
-    sockets.lastPeer().refuseConnect(rt::SOCKET_ERROR_TIMED_OUT);
+    loop().runPending();
     EXPECT_EQ(messages, (std::vector<std::string>{"event_type_multicaster_connected", "event_type_multicaster_data:answer",
                                                   "event_type_multicaster_close",
                                                   "event_type_multicaster_error:" +
