@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/fake_text_engine.h"
 #include "support/virtual_loop.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@
 namespace hovrel::testing {
 
 // Base of tests that use process-wide services: a fresh virtual loop, the
-// services back in their initial state, and the debug output captured.
+// services back in their initial state, the fake text engine, and the debug
+// output captured.
 class ProcessTest : public ::testing::Test {
 protected:
     ProcessTest();
@@ -25,6 +27,7 @@ protected:
 
 private:
     rt::testing::ScopedVirtualLoop _loop;
+    rt::testing::ScopedFakeTextEngine _textEngine;
     std::vector<std::string> _debugLines;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// UTF-8 to UTF-16; a malformed sequence becomes U+FFFD.
+std::u16string toUtf16(std::string_view utf8);
+// UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string toUtf8(std::u16string_view utf16);
+// The length of a UTF-8 text in UTF-16 code units.
+std::size_t utf16Length(std::string_view utf8);
+
+bool isHighSurrogate(char16_t c);
+bool isLowSurrogate(char16_t c);
+
+}  // namespace rt
