@@ -1,4 +1,5 @@
 #include "app/managers/utility.h"
+#include "runtime/display/sprite.h"
 #include "support/process_fixture.h"
 
 #include <cstdlib>
@@ -119,6 +120,22 @@ TEST_F(UtilityTest, TheDeviceClockEstimateTakesOnlyWritesThatMoveAheadOfTheDevic
 
     loop().setWallClockMs(1'010'000);  // the device clock went back half a second
     EXPECT_EQ(Utility::localTime(), 5010) << "floored, not cut toward zero";
+}
+
+TEST_F(UtilityTest, RelativeLocationMapsAChildsOriginIntoAnotherBranch) {
+    auto root = std::make_shared<rt::Sprite>();
+    auto container = std::make_shared<rt::Sprite>();
+    auto branch = std::make_shared<rt::Sprite>();
+    auto child = std::make_shared<rt::Sprite>();
+    root->addChild(container);
+    root->addChild(branch);
+    branch->addChild(child);
+    container->setPosition(100, 50);
+    container->setScale(2);
+    branch->setPosition(30, 40);
+    child->setPosition(10, 20);
+    EXPECT_EQ(Utility::relativeLocation(*container, *child), (rt::Point{-30, 5}));
+    EXPECT_EQ(Utility::relativeLocation(*branch, *child), (rt::Point{10, 20}));
 }
 
 TEST_F(UtilityTest, ChecksumSumsUtf16CodeUnits) {

@@ -1,6 +1,7 @@
 #include "app/managers/utility.h"
 
 #include "framework/misc/process_state.h"
+#include "runtime/display/display_object.h"
 #include "runtime/loop.h"
 
 #include <charconv>
@@ -200,6 +201,10 @@ void Utility::setServerTime(std::int64_t sec) {
 std::int64_t Utility::localTime() {
     const auto& estimate = state().estimate;
     return estimate.serverSeconds + floorDivide(deviceClockMs() - estimate.deviceMs, 1000);
+}
+
+rt::Point Utility::relativeLocation(const rt::DisplayObject& container, const rt::DisplayObject& child) {
+    return container.globalToLocal(child.localToGlobal({0, 0}));
 }
 
 std::int64_t Utility::checksum(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/display/geometry.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -8,6 +10,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace rt {
+class DisplayObject;
+}
 
 namespace hovrel {
 
@@ -50,6 +56,9 @@ public:
     static void setServerTime(std::int64_t sec);
     // The taken server seconds plus the device clock's elapsed time, floored.
     static std::int64_t localTime();
+
+    // The position of `child`'s origin in the coordinates of `container`.
+    static rt::Point relativeLocation(const rt::DisplayObject& container, const rt::DisplayObject& child);
 
     // The sum of the text's UTF-16 code units (an invalid UTF-8 byte counts
     // as U+FFFD).
