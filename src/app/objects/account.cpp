@@ -1,0 +1,9 @@
+#include "app/objects/account.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+namespace hovrel {
+
+std::uint32_t Account::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_ACCOUNT; }
+
+}  // namespace hovrel

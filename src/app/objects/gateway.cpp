@@ -1,0 +1,25 @@
+#include "app/objects/gateway.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+#include <string_view>
+
+namespace hovrel {
+
+std::vector<std::string> Gateway::relayIds(const std::string& nodeId) const {
+    std::vector<std::string> ids;
+    const auto types = nodeDeviceTypes().get(nodeId);
+    if (!types) return ids;
+    std::string_view rest = *types;
+    for (std::size_t position = 0;; ++position) {
+        const auto separator = rest.find('_');
+        if (position > 0 && rest.substr(0, separator) == "1") ids.push_back(nodeId + "_" + std::to_string(position - 1));
+        if (separator == std::string_view::npos) break;
+        rest.remove_prefix(separator + 1);
+    }
+    return ids;
+}
+
+std::uint32_t Gateway::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_GATEWAY; }
+
+}  // namespace hovrel

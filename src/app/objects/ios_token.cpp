@@ -1,0 +1,9 @@
+#include "app/objects/ios_token.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+namespace hovrel {
+
+std::uint32_t IOSToken::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_IOSTOKEN; }
+
+}  // namespace hovrel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/ao/accessor_object.h"
+#include "framework/ao/field_accessors.h"
+
+#include <cstdint>
+#include <string>
+
+namespace hovrel {
+
+// One detection by the IR sensor of node `nodeId` during monitoring.
+class IRLog final : public AccessorObject {
+public:
+    std::uint32_t accessorType() const override;
+
+    HOVREL_READ_ONLY_FIELD(std::string, gatewayMacAddr, "")
+    HOVREL_READ_ONLY_FIELD(std::string, nodeId, "")
+    HOVREL_READ_ONLY_FIELD(Seconds, time, 0)
+};
+
+}  // namespace hovrel

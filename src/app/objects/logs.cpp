@@ -1,0 +1,9 @@
+#include "app/objects/logs.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+namespace hovrel {
+
+std::uint32_t Logs::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_LOGS; }
+
+}  // namespace hovrel

@@ -1,0 +1,9 @@
+#include "app/objects/remoter_favorite.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+namespace hovrel {
+
+std::uint32_t RemoterFavorite::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_REMOTERFAVORITE; }
+
+}  // namespace hovrel

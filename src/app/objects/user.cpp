@@ -1,0 +1,9 @@
+#include "app/objects/user.h"
+
+#include "app/managers/accessor_wrapper.h"
+
+namespace hovrel {
+
+std::uint32_t User::accessorType() const { return AccessorWrapper::ACCESSOR_TYPE_USER; }
+
+}  // namespace hovrel

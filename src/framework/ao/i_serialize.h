@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace hovrel {
+
+// Something that takes its state from a received JSON object.
+class ISerialize {
+public:
+    virtual ~ISerialize() = default;
+    // `data` is taken by value so that a caller done with it can move it in.
+    virtual void deserialize(nlohmann::ordered_json data) = 0;
+};
+
+}  // namespace hovrel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/ao/field_value.h"
+#include "framework/ao/record_field.h"
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace hovrel {
+
+// An object from text keys to values of one type V (std::int32_t, std::string
+// or bool), in the order received. A received record replaces it whole: it
+// takes the incoming object as it stands, or becomes empty when the key is
+// absent or not an object. Values are converted to V when they are read, so a
+// value of another JSON type reads as the field conversions say.
+template <class V>
+class KeyedMap final : public RecordField {
+    using Members = nlohmann::ordered_json::object_t;
+
+public:
+    struct Entry {
+        const std::string& key;
+        V value;
+    };
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+
+        const_iterator() = default;
+        explicit const_iterator(typename Members::const_iterator at) : _at(at) {}
+        Entry operator*() const { return Entry{_at->first, FieldValue<V>::from(_at->second)}; }
+        const_iterator& operator++() {
+            ++_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto before = *this;
+            ++_at;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return _at == other._at; }
+
+    private:
+        typename Members::const_iterator _at{};
+    };
+
+    KeyedMap(AccessorObject& owner, std::string_view key) : RecordField(owner, key) {}
+
+    std::size_t size() const { return _object.size(); }
+    bool empty() const { return _object.empty(); }
+    bool contains(std::string_view key) const { return findMember(_object, key) != nullptr; }
+    // The value under `key`, or nothing when the map has no such key.
+    std::optional<V> get(std::string_view key) const {
+        const auto* found = findMember(_object, key);
+        if (found == nullptr) return std::nullopt;
+        return FieldValue<V>::from(*found);
+    }
+    // The value under `key`, or `fallback` when the map has no such key.
+    V value(std::string_view key, V fallback = V{}) const { return get(key).value_or(std::move(fallback)); }
+    const_iterator begin() const { return const_iterator(members().begin()); }
+    const_iterator end() const { return const_iterator(members().end()); }
+    // The object as received.
+    const nlohmann::ordered_json& json() const { return _object; }
+
+    // Stores `value` under `key`; tells whether anything changed.
+    bool set(const std::string& key, V value) {
+        nlohmann::ordered_json stored(std::move(value));
+        auto found = _object.find(key);
+        if (found != _object.end() && *found == stored) return false;
+        _object[key] = std::move(stored);
+        return true;
+    }
+    bool remove(const std::string& key) { return _object.erase(key) != 0; }
+    void clear() { _object = nlohmann::ordered_json::object(); }
+
+private:
+    void read(const nlohmann::ordered_json* value) override {
+        if (value != nullptr && value->is_object()) {
+            _object = *value;
+        } else {
+            _object = nlohmann::ordered_json::object();
+        }
+    }
+    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _object; }
+
+    const Members& members() const { return _object.template get_ref<const Members&>(); }
+
+    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
+};
+
+}  // namespace hovrel

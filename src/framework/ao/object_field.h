@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/ao/record_field.h"
+
+#include <string>
+
+namespace hovrel {
+
+// A free JSON object, such as the parameters of a message text. A received
+// record replaces it whole with the incoming object. When the key is absent,
+// or its value is not an object, the field becomes an empty object, or, for a
+// field read even when absent, no object at all (null): readers treat either
+// as having no parameters.
+class ObjectField final : public RecordField {
+public:
+    enum class WhenAbsent { EmptyObject, NoObject };
+
+    ObjectField(AccessorObject& owner, std::string_view key, WhenAbsent whenAbsent = WhenAbsent::EmptyObject)
+        : RecordField(owner, key), _whenAbsent(whenAbsent) {}
+
+    // An object, or null for a field read even when absent whose key was absent.
+    const nlohmann::ordered_json& value() const { return _object; }
+    void set(nlohmann::ordered_json object) { _object = std::move(object); }
+
+private:
+    void read(const nlohmann::ordered_json* value) override {
+        if (value != nullptr && value->is_object()) {
+            _object = *value;
+        } else if (_whenAbsent == WhenAbsent::EmptyObject) {
+            _object = nlohmann::ordered_json::object();
+        } else {
+            _object = nullptr;
+        }
+    }
+    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _object; }
+
+    WhenAbsent _whenAbsent;
+    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
+};
+
+}  // namespace hovrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
+namespace hovrel {
+
+class AccessorObject;
+
+// Base of the field kinds of a record. A field is a member of its record and
+// attaches itself to it when constructed, so that the record reads and writes
+// its fields in declaration order: base class fields first, then each class's
+// own fields in the order of their keys. A field is named after its JSON key.
+class RecordField {
+public:
+    RecordField(const RecordField&) = delete;
+    RecordField& operator=(const RecordField&) = delete;
+
+    std::string_view key() const { return _key; }
+
+protected:
+    // `key` must outlive the record (the field macros pass a string literal).
+    RecordField(AccessorObject& owner, std::string_view key);
+    ~RecordField() = default;
+
+private:
+    friend class AccessorObject;
+
+    // Applies the received value of the key; nullptr when the record omits it.
+    virtual void read(const nlohmann::ordered_json* value) = 0;
+    // Writes the field under its key into `data`.
+    virtual void write(nlohmann::ordered_json& data) const = 0;
+
+    std::string_view _key;
+    RecordField* _next = nullptr;
+};
+
+}  // namespace hovrel
