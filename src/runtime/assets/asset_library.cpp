@@ -1,0 +1,68 @@
+#include "runtime/assets/asset_library.h"
+
+#include "runtime/assets/asset_compiler.h"
+#include "runtime/assets/node_builder.h"
+#include "runtime/embedded_files.h"
+
+namespace rt {
+
+AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const AssetLibrary* base) {
+    auto sections = std::make_shared<PackageSections>();
+    for (const auto& source : sources) sections->add(source.path, source.bytes);
+
+    AssetLibrary library;
+    library._theme = base != nullptr ? base->_theme : nlohmann::ordered_json::object();
+    for (const auto& [group, values] : sections->theme.items()) library._theme[group] = values;
+    AssetCompiler compiler(*sections, base);
+    for (const auto& [name, entry] : sections->templates) compiler.checkTemplate(name);
+    for (const auto& [name, entry] : sections->classes) library._classes.emplace(name, compiler.compileClass(name));
+    for (const auto& [name, entry] : sections->bitmaps) library._bitmaps.emplace(name, compiler.compileBitmap(name));
+    library._sections = std::move(sections);
+    return library;
+}
+
+AssetLibrary AssetLibrary::fromBytes(std::string_view bytes, const std::string& name, const AssetLibrary* base) {
+    return compile({{name, bytes}}, base);
+}
+
+const AssetLibrary& AssetLibrary::builtIn() {
+    static const AssetLibrary library = [] {
+        std::vector<Source> sources;
+        for (const EmbeddedFile* file = assetFiles(); file->path != nullptr; ++file) {
+            sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size)});
+        }
+        return compile(sources);
+    }();
+    return library;
+}
+
+bool AssetLibrary::hasClass(std::string_view className) const { return _classes.find(className) != _classes.end(); }
+
+std::vector<std::string> AssetLibrary::classNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, spec] : _classes) names.push_back(name);
+    return names;
+}
+
+std::shared_ptr<const NodeSpec> AssetLibrary::classSpec(std::string_view className) const {
+    auto found = _classes.find(className);
+    return found == _classes.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {
+    auto spec = classSpec(className);
+    return spec ? buildNode(*spec) : nullptr;
+}
+
+std::shared_ptr<MovieClip> AssetLibrary::createClip(std::string_view className) const {
+    return std::dynamic_pointer_cast<MovieClip>(create(className));
+}
+
+std::shared_ptr<const BitmapData> AssetLibrary::bitmapData(std::string_view name) const {
+    auto found = _bitmaps.find(name);
+    return found == _bitmaps.end() ? nullptr : found->second;
+}
+
+const nlohmann::ordered_json* AssetLibrary::themeValue(std::string_view path) const { return findThemePath(_theme, path); }
+
+}  // namespace rt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "runtime/assets/asset_error.h"
+#include "runtime/assets/node_spec.h"
+#include "runtime/assets/package_sections.h"
+#include "runtime/display/bitmap_data.h"
+#include "runtime/display/display_object.h"
+#include "runtime/display/movie_clip.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+// A library of drawn assets: classes (clip trees with named children, frames,
+// labels, shapes, text fields and bitmaps) made from packages in the package
+// format (see docs/ARCHITECTURE.md). A library is compiled once and then makes
+// a fresh display tree for each request.
+class AssetLibrary {
+public:
+    struct Source {
+        std::string path;
+        std::string_view bytes;
+    };
+
+    // Compiles package files into one library; names must be unique across the
+    // files. Throws AssetError naming the file and place of the first fault.
+    static AssetLibrary compile(const std::vector<Source>& sources, const AssetLibrary* base = nullptr);
+    // A package read from bytes (an external package): its own classes and
+    // bitmaps, which may use the templates, classes, bitmaps and theme of `base`.
+    static AssetLibrary fromBytes(std::string_view bytes, const std::string& name = "package",
+                                  const AssetLibrary* base = &builtIn());
+    // The application's own library: the JSON files of assets/, compiled into
+    // the binary and compiled here on first use.
+    static const AssetLibrary& builtIn();
+
+    bool hasClass(std::string_view className) const;
+    std::vector<std::string> classNames() const;
+    // A fresh tree of the class, or nullptr when the library has no such class.
+    std::shared_ptr<DisplayObject> create(std::string_view className) const;
+    // The same when the class is a clip (every class whose root is not a
+    // shape, text or bitmap), else nullptr.
+    std::shared_ptr<MovieClip> createClip(std::string_view className) const;
+    // Bitmap data by name (shared by every bitmap that shows it), or nullptr.
+    std::shared_ptr<const BitmapData> bitmapData(std::string_view name) const;
+    // A theme value by path ("color.primary"), or nullptr.
+    const nlohmann::ordered_json* themeValue(std::string_view path) const;
+
+    // For compiling packages on top of this one.
+    const PackageSections& sections() const { return *_sections; }
+    std::shared_ptr<const NodeSpec> classSpec(std::string_view className) const;
+
+private:
+    AssetLibrary() = default;
+
+    std::shared_ptr<const PackageSections> _sections;
+    nlohmann::ordered_json _theme;
+    std::map<std::string, std::shared_ptr<const NodeSpec>, std::less<>> _classes;
+    std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> _bitmaps;
+};
+
+}  // namespace rt

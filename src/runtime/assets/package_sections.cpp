@@ -1,0 +1,60 @@
+#include "runtime/assets/package_sections.h"
+
+#include "runtime/assets/asset_error.h"
+
+namespace rt {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void addEntries(PackageSections::Table& table, const Json& section, const std::string& file, const char* sectionName) {
+    if (!section.is_object()) throw AssetError(file + ": " + sectionName + ": expected an object of named entries");
+    for (const auto& [name, value] : section.items()) {
+        auto [entry, added] = table.try_emplace(name, PackageSections::Entry{value, file});
+        if (!added) throw AssetError(file + ": " + sectionName + "." + name + ": already defined in " + entry->second.file);
+    }
+}
+
+}  // namespace
+
+const Json* findThemePath(const Json& theme, std::string_view path) {
+    const Json* node = &theme;
+    while (true) {
+        const std::size_t dot = path.find('.');
+        const std::string key(path.substr(0, dot));
+        if (!node->is_object() || !node->contains(key)) return nullptr;
+        node = &(*node)[key];
+        if (dot == std::string_view::npos) return node;
+        path.remove_prefix(dot + 1);
+    }
+}
+
+void PackageSections::add(const std::string& file, std::string_view bytes) {
+    Json document;
+    try {
+        document = Json::parse(bytes);
+    } catch (const Json::parse_error& error) {
+        throw AssetError(file + ": not valid JSON: " + error.what());
+    }
+    if (!document.is_object()) throw AssetError(file + ": expected a JSON object with package sections");
+    for (const auto& [key, section] : document.items()) {
+        if (key == "theme") {
+            if (!section.is_object()) throw AssetError(file + ": theme: expected an object of groups");
+            for (const auto& [group, values] : section.items()) {
+                auto [owner, added] = themeFiles.try_emplace(group, file);
+                if (!added) throw AssetError(file + ": theme." + group + ": already defined in " + owner->second);
+                theme[group] = values;
+            }
+        } else if (key == "templates") {
+            addEntries(templates, section, file, "templates");
+        } else if (key == "classes") {
+            addEntries(classes, section, file, "classes");
+        } else if (key == "bitmaps") {
+            addEntries(bitmaps, section, file, "bitmaps");
+        } else if (key != "comment") {
+            throw AssetError(file + ": " + key + ": unknown section (theme, templates, classes, bitmaps or comment)");
+        }
+    }
+}
+
+}  // namespace rt

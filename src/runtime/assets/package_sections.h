@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The sections of one or more package files as read, before compiling: the
+// theme (merged), templates, classes and bitmaps, each entry with its file.
+struct PackageSections {
+    struct Entry {
+        nlohmann::ordered_json value;
+        std::string file;
+    };
+    using Table = std::map<std::string, Entry, std::less<>>;
+
+    nlohmann::ordered_json theme = nlohmann::ordered_json::object();
+    std::map<std::string, std::string, std::less<>> themeFiles;
+    Table templates;
+    Table classes;
+    Table bitmaps;
+
+    // Adds the sections of one file; throws AssetError for a file that is not a
+    // package or a name that another file already defines.
+    void add(const std::string& file, std::string_view bytes);
+};
+
+// The value at a dotted path of nested objects ("color.primary"), or nullptr.
+const nlohmann::ordered_json* findThemePath(const nlohmann::ordered_json& theme, std::string_view path);
+
+}  // namespace rt
