@@ -1,6 +1,11 @@
 # Compile options shared by every target of the project.
 function(hovrel_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports std::string concatenation as an overlapping copy once
+    # inlined at -O2 and above (a false positive fixed in GCC 13).
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(HOVREL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
