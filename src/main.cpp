@@ -1,8 +1,12 @@
+#include "runtime/display/stage.h"
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_socket_factory.h"
+#include "runtime/qt/qt_text_engine.h"
 #include "runtime/qt/stage_window.h"
 
 #include <QGuiApplication>
+
+#include <memory>
 
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -10,8 +14,11 @@ int main(int argc, char** argv) {
     rt::Loop::setCurrent(&loop);
     rt::qt::QtSocketFactory sockets;
     rt::SocketFactory::setCurrent(&sockets);
+    rt::qt::QtTextEngine textEngine;
+    rt::TextEngine::setCurrent(&textEngine);
 
-    rt::qt::StageWindow window;
+    auto stage = std::make_shared<rt::Stage>();
+    rt::qt::StageWindow window(stage);
     window.show();
     return QGuiApplication::exec();
 }

@@ -1,16 +1,59 @@
 #pragma once
 
+#include "runtime/display/stage.h"
+#include "runtime/qt/stage_renderer.h"
+
+#include <QInputMethodEvent>
 #include <QRasterWindow>
+
+#include <memory>
 
 namespace rt::qt {
 
-// The application window: draws the stage.
-class StageWindow : public QRasterWindow {
+// The application window: shows a stage and feeds it the window's size,
+// pointer (mouse, or the first finger of a touch), keys, typed and pasted text,
+// input-method composition and the application's active state. It repaints
+// only when the stage asks for it.
+class StageWindow : public QRasterWindow, public StageHost {
 public:
-    StageWindow();
+    explicit StageWindow(std::shared_ptr<Stage> stage);
+    ~StageWindow() override;
+
+    Stage& stage() { return *_stage; }
+    // How many times the window has drawn the stage.
+    int paintCount() const { return _paintCount; }
+
+    // StageHost
+    void requestRender() override;
+    void setPointerShape(PointerShape shape) override;
+    void setPointerVisible(bool visible) override;
+    void setSoftKeyboardVisible(bool visible) override;
+    void inputStateChanged() override;
+    void exit() override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void touchEvent(QTouchEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void inputMethodEvent(QInputMethodEvent* event);
+    void answerInputMethodQuery(QInputMethodQueryEvent* query);
+    void applicationStateChanged(Qt::ApplicationState state);
+    void updateCursor();
+
+    std::shared_ptr<Stage> _stage;
+    StageRenderer _renderer;
+    int _paintCount = 0;
+    int _touchId = -1;
+    bool _active = true;
+    PointerShape _pointerShape = PointerShape::Auto;
+    bool _pointerVisible = true;
 };
 
 }  // namespace rt::qt
