@@ -1,0 +1,129 @@
+// Drawing the display: a full 640 × 920 frame of a list of 30 rows with
+// Chinese and English text, offscreen; a frame in which one row changed; and
+// the window's frame ticks when nothing changed, which must draw nothing.
+
+#include "runtime/assets/asset_library.h"
+#include "runtime/display/stage.h"
+#include "runtime/qt/qt_text_engine.h"
+#include "runtime/qt/stage_renderer.h"
+#include "runtime/qt/stage_window.h"
+#include "runtime/text/text_field.h"
+#include "support/virtual_loop.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int WIDTH = 640;
+constexpr int HEIGHT = 920;
+constexpr int ROWS = 30;
+
+// A stage with a full-window list holding ROWS sample rows, as a list keeps
+// the rows of three viewport lengths attached.
+struct ListScene {
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>();
+    std::vector<std::shared_ptr<rt::DisplayObject>> rows;
+
+    ListScene() {
+        static const rt::AssetLibrary package = rt::AssetLibrary::fromBytes(
+            R"({"classes": {"BenchList": {"template": "List", "params": {"width": 640, "height": 920}}}})", "bench.json");
+        stage->setSize(WIDTH, HEIGHT);
+        stage->setColor(0xF2F4F7);
+        auto list = package.createClip("BenchList");
+        auto container = list->getChildAs<rt::MovieClip>("container");
+        for (int i = 0; i < ROWS; ++i) {
+            auto row = rt::AssetLibrary::builtIn().create("SampleRow");
+            row->setY(i * row->height());
+            auto name = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(row)->getChildAs<rt::TextField>("tfName");
+            name->setText("客厅吊灯 " + std::to_string(i + 1) + " · Ceiling light " + std::to_string(i + 1));
+            container->addChild(row);
+            rows.push_back(row);
+        }
+        stage->addChild(list);
+    }
+};
+
+void render(const rt::Stage& stage, QImage& image) {
+    QPainter painter(&image);
+    rt::qt::StageRenderer().render(painter, stage);
+}
+
+void BM_FullFrame(benchmark::State& state) {
+    ListScene scene;
+    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    render(*scene.stage, image);  // lays the text out once, as the first frame would
+    for (auto _ : state) {
+        render(*scene.stage, image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameAfterOneRowChanged(benchmark::State& state) {
+    ListScene scene;
+    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    render(*scene.stage, image);
+    auto field = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(scene.rows[3])->getChildAs<rt::TextField>("tfState");
+    int n = 0;
+    for (auto _ : state) {
+        field->setText(++n % 2 == 0 ? "已打开 · On" : "已关闭 · Off");
+        if (scene.stage->renderRequested()) {
+            scene.stage->clearRenderRequest();
+            render(*scene.stage, image);
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FrameAfterOneRowChanged)->Unit(benchmark::kMillisecond);
+
+// The window's frame tick with nothing changed: the platform's update request
+// reaches the window, which draws nothing.
+void BM_IdleWindowFrame(benchmark::State& state) {
+    ListScene scene;
+    rt::qt::StageWindow window(scene.stage);
+    window.resize(WIDTH, HEIGHT);
+    window.show();
+    for (int i = 0; i < 20 && window.paintCount() == 0; ++i) QCoreApplication::processEvents();
+    QEvent settle(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &settle);
+    const int before = window.paintCount();
+    for (auto _ : state) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+    }
+    state.counters["paints"] = window.paintCount() - before;
+}
+BENCHMARK(BM_IdleWindowFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_CreateRow(benchmark::State& state) {
+    for (auto _ : state) {
+        auto row = rt::AssetLibrary::builtIn().create("SampleRow");
+        auto name = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(row)->getChildAs<rt::TextField>("tfName");
+        benchmark::DoNotOptimize(name->textWidth());
+    }
+}
+BENCHMARK(BM_CreateRow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    rt::testing::ScopedVirtualLoop loop;
+    rt::qt::QtTextEngine engine;
+    rt::TextEngine::setCurrent(&engine);
+    rt::AssetLibrary::builtIn();  // compiled once, outside the measurements
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    rt::TextEngine::setCurrent(nullptr);
+    return 0;
+}
