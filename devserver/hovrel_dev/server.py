@@ -4,22 +4,23 @@ loop."""
 import asyncio
 import itertools
 
-from .session import Session
+from .session import ServerState, Session
+from .test_controls import TestControls
 
 READ_CHUNK = 64 * 1024
 
 
 class DevServer:
     def __init__(self, installation, log):
+        self.state = ServerState(installation, TestControls())
         self.installation = installation
         self._log = log
         self._server = None
-        self._sessions = set()
         self._numbers = itertools.count(1)
 
     @property
     def sessions(self):
-        return frozenset(self._sessions)
+        return frozenset(self.state.sessions)
 
     async def start(self, host, port):
         """Starts listening; gives the port, which is chosen freely when 0."""
@@ -32,8 +33,8 @@ class DevServer:
 
     async def _serve(self, reader, writer):
         peer = writer.get_extra_info("peername")
-        session = Session(self.installation, writer, self._log, "client %d" % next(self._numbers))
-        self._sessions.add(session)
+        session = Session(self.state, writer, self._log, "client %d" % next(self._numbers))
+        self.state.sessions.add(session)
         session.log("connected from %s:%s" % peer[:2])
         try:
             while True:
@@ -48,6 +49,6 @@ class DevServer:
             # The server is stopping; the connection ends with it.
             pass
         finally:
-            self._sessions.discard(session)
+            self.state.sessions.discard(session)
             session.log("closed")
             writer.close()

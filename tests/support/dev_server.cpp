@@ -22,6 +22,9 @@ namespace {
 constexpr int kStartTimeoutMs = 20000;
 constexpr int kStopTimeoutMs = 5000;
 const std::string kReadyLine = "devserver listening on ";
+const std::string kControlLine = "devserver control on ";
+
+int portOf(const std::string& address) { return std::stoi(address.substr(address.rfind(':') + 1)); }
 
 // Starts `argv` with its standard output on a new pipe; gives the process id
 // and the pipe's read end. The child gets SIGTERM when its parent dies.
@@ -52,12 +55,14 @@ std::pair<pid_t, int> spawn(std::vector<std::string> args) {
 
 // Reads lines from `fd` until one starts with the ready line; gives the rest of
 // it, or throws when the output ends or stays silent for the start time-out.
-std::string awaitReadyLine(int fd) {
+// The rest of a control line met on the way goes to `controlAddress`.
+std::string awaitReadyLine(int fd, std::string& controlAddress) {
     std::string buffer;
     for (;;) {
         for (auto newline = buffer.find('\n'); newline != std::string::npos; newline = buffer.find('\n')) {
             const std::string line = buffer.substr(0, newline);
             buffer.erase(0, newline + 1);
+            if (line.rfind(kControlLine, 0) == 0) controlAddress = line.substr(kControlLine.size());
             if (line.rfind(kReadyLine, 0) == 0) return line.substr(kReadyLine.size());
         }
         pollfd entry{fd, POLLIN, 0};
@@ -87,14 +92,17 @@ bool reap(pid_t pid, int timeoutMs) {
 }  // namespace
 
 DevServer::DevServer(const std::vector<std::string>& arguments) {
-    std::vector<std::string> command{"python3", "-B", HOVREL_DEVSERVER, "--host", _host, "--port", "0"};
+    std::vector<std::string> command{"python3", "-B", HOVREL_DEVSERVER, "--host", _host, "--port", "0",
+                                     "--control-port", "0"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     auto [pid, output] = spawn(command);
     _pid = pid;
     _output = output;
     try {
-        const std::string address = awaitReadyLine(_output);
-        _port = std::stoi(address.substr(address.rfind(':') + 1));
+        std::string controlAddress;
+        const std::string address = awaitReadyLine(_output, controlAddress);
+        _port = portOf(address);
+        if (!controlAddress.empty()) _controlPort = portOf(controlAddress);
     } catch (...) {
         stop();
         throw;

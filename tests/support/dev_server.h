@@ -21,6 +21,8 @@ public:
 
     const std::string& host() const { return _host; }
     int port() const { return _port; }
+    // The port of the server's test control channel (see DevServerControl).
+    int controlPort() const { return _controlPort; }
     bool running();
     // Stops the server and waits for it; nothing when it has stopped already.
     void stop();
@@ -28,6 +30,7 @@ public:
 private:
     std::string _host = "127.0.0.1";
     int _port = 0;
+    int _controlPort = 0;
     int _pid = -1;
     int _output = -1;
 };

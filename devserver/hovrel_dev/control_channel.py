@@ -1,0 +1,101 @@
+"""The test control channel: a second loopback port on which a test sends one
+JSON command per line and reads one JSON reply per line.
+
+    {"command": "drop"}                                  close every client connection
+    {"command": "refuse_login", "ret": -14}              answer the next login with that code
+    {"command": "delay", "ms": 500, "opcode": "login"}   hold back the next answer (to that opcode)
+    {"command": "event", "type": "device_press", "fields": {"deviceId": "..."}, "objects": [...]}
+                                                         send an event to every logged-in client
+    {"command": "requests"}                              the requests received so far, masked
+
+Every reply has "ok"; a failed command has "error" too."""
+
+import asyncio
+import json
+
+from . import envelopes
+
+MAX_COMMAND_LENGTH = 1024 * 1024
+
+
+class CommandError(ValueError):
+    """A command that cannot be carried out."""
+
+
+class ControlChannel:
+    def __init__(self, state, log):
+        self._state = state
+        self._log = log
+        self._server = None
+        self._commands = {
+            "drop": self._drop,
+            "refuse_login": self._refuse_login,
+            "delay": self._delay,
+            "event": self._event,
+            "requests": self._requests,
+        }
+
+    async def start(self, host, port):
+        self._server = await asyncio.start_server(self._serve, host, port, limit=MAX_COMMAND_LENGTH)
+        return self._server.sockets[0].getsockname()[1]
+
+    async def _serve(self, reader, writer):
+        try:
+            while True:
+                line = await reader.readline()
+                if not line:
+                    break
+                writer.write((json.dumps(self.run(line), ensure_ascii=False) + "\n").encode("utf-8"))
+                await writer.drain()
+        except (ConnectionError, ValueError) as error:
+            self._log("control: connection failed: %s" % error)
+        finally:
+            writer.close()
+
+    def run(self, line):
+        try:
+            command = json.loads(line.decode("utf-8"))
+            if not isinstance(command, dict) or command.get("command") not in self._commands:
+                raise CommandError("unknown command")
+            self._log("control: %s" % json.dumps(command, ensure_ascii=False))
+            reply = self._commands[command["command"]](command)
+            reply["ok"] = True
+            return reply
+        except (UnicodeDecodeError, json.JSONDecodeError, CommandError, KeyError, TypeError) as error:
+            self._log("control: refused %r: %s" % (line[:200], error))
+            return {"ok": False, "error": str(error)}
+
+    def _drop(self, command):
+        sessions = list(self._state.sessions)
+        for session in sessions:
+            session.close()
+        return {"dropped": len(sessions)}
+
+    def _refuse_login(self, command):
+        ret = command["ret"]
+        if not isinstance(ret, int) or isinstance(ret, bool):
+            raise CommandError("ret must be a whole number")
+        self._state.controls.refuse_next_login(ret)
+        return {}
+
+    def _delay(self, command):
+        milliseconds = command["ms"]
+        if not isinstance(milliseconds, (int, float)) or milliseconds < 0:
+            raise CommandError("ms must be a number from 0")
+        self._state.controls.delay_next_answer(milliseconds / 1000, command.get("opcode"))
+        return {}
+
+    def _event(self, command):
+        fields = command.get("fields", {})
+        objects = command.get("objects")
+        if not isinstance(command["type"], str) or not isinstance(fields, dict):
+            raise CommandError("an event needs a type and an object of fields")
+        data = {"objects": objects} if isinstance(objects, list) else None
+        event = envelopes.event(command["type"], data, **fields)
+        receivers = [session for session in self._state.sessions if session.user is not None]
+        for session in receivers:
+            session.send(event)
+        return {"sent": len(receivers)}
+
+    def _requests(self, command):
+        return {"requests": [dict(request, module=module) for module, request in self._state.history]}

@@ -1,0 +1,30 @@
+"""What a test asks of the server beyond the protocol: refuse the next login,
+hold back an answer. The control channel (control_channel.py) sets these;
+the sessions consult them."""
+
+from collections import deque
+
+
+class TestControls:
+    def __init__(self):
+        self._login_refusals = deque()
+        self._delays = []
+
+    def refuse_next_login(self, ret):
+        self._login_refusals.append(ret)
+
+    def take_login_refusal(self):
+        """The code to refuse this login with, or None."""
+        return self._login_refusals.popleft() if self._login_refusals else None
+
+    def delay_next_answer(self, seconds, opcode=None):
+        """Holds back the next answer (to `opcode`, or to anything) by `seconds`."""
+        self._delays.append((opcode, seconds))
+
+    def take_delay(self, opcode):
+        """The seconds to hold back the answer to this opcode (0 for none)."""
+        for index, (wanted, seconds) in enumerate(self._delays):
+            if wanted is None or wanted == opcode:
+                del self._delays[index]
+                return seconds
+        return 0

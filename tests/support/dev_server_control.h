@@ -1,0 +1,44 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace hovrel::testing {
+
+// Talks to the test control channel of a running development server (see
+// devserver/hovrel_dev/control_channel.py): one JSON command per line, one
+// JSON reply per line, over a blocking loopback connection. Every call
+// returns once the server has carried the command out, and throws
+// std::runtime_error when the server refuses it or does not answer in time.
+class DevServerControl {
+public:
+    DevServerControl(const std::string& host, int port);
+    ~DevServerControl();
+    DevServerControl(const DevServerControl&) = delete;
+    DevServerControl& operator=(const DevServerControl&) = delete;
+
+    // Sends one command; gives the server's reply.
+    nlohmann::ordered_json command(const nlohmann::ordered_json& command);
+
+    // Closes every client connection; gives how many there were.
+    int dropConnections();
+    // The next login is answered with `ret`.
+    void refuseNextLogin(int ret);
+    // The next answer (to `opcode`, or to any request when empty) leaves
+    // `ms` milliseconds late.
+    void delayNextAnswer(int ms, const std::string& opcode = "");
+    // Sends an event of `type` with `fields` (and records, when given) to every
+    // logged-in client; gives how many received it.
+    int sendEvent(const std::string& type, const nlohmann::ordered_json& fields,
+                  const nlohmann::ordered_json& objects = nullptr);
+    // The requests the server received, in order, passwords masked; each with
+    // its "module".
+    nlohmann::ordered_json requests();
+
+private:
+    int _socket = -1;
+    std::string _buffer;
+};
+
+}  // namespace hovrel::testing
