@@ -1,6 +1,7 @@
 #include "qt_display_fixture.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/bitmap.h"
+#include "runtime/display/shape.h"
 #include "runtime/qt/render_to_image.h"
 #include "runtime/text/text_field.h"
 #include "runtime/text/utf.h"
@@ -60,6 +61,29 @@ TEST_F(SampleRender, TheSampleCardDrawsItsShapesBitmapFilterAndBothScripts) {
     EXPECT_GT(inkIn(image, QRect(titleLeft, 40 + 32, 64, 48)), 60) << "the Chinese glyphs are drawn";
     EXPECT_GT(inkIn(image, QRect(titleLeft + 72, 40 + 32, int(title->textWidth()) - 72, 48)), 60) << "the English ones too";
     EXPECT_EQ(inkIn(image, QRect(40 + 200, 40 + 412, 300, 20)), 0) << "no stray ink below the button row";
+}
+
+TEST_F(SampleRender, AGlowTintsAroundOrInsideWhatTheNodeDraws) {
+    auto glowing = [](bool inner) {
+        auto shape = std::make_shared<Shape>();
+        shape->graphics().beginFill(0x0000FF);
+        shape->graphics().drawRect(0, 0, 60, 60);
+        shape->setPosition(20, 20);
+        GlowFilter glow;
+        glow.color = 0xFF0000;
+        glow.blurX = glow.blurY = 12;
+        glow.inner = inner;
+        shape->setFilters({glow});
+        return qt::renderToImage(*shape, 100, 100, 0xFFFFFFFFu);
+    };
+    const QImage outer = glowing(false);
+    EXPECT_TRUE(near(outer.pixel(50, 50), qRgb(0, 0, 255))) << "the drawing lies over its outer glow";
+    EXPECT_GT(qRed(outer.pixel(18, 50)) - qBlue(outer.pixel(18, 50)), 20) << "red just outside the edge";
+    EXPECT_TRUE(near(outer.pixel(2, 2), qRgb(255, 255, 255), 8)) << "the glow fades out";
+    const QImage inner = glowing(true);
+    EXPECT_GT(qRed(inner.pixel(22, 50)), 100) << "red just inside the edge";
+    EXPECT_TRUE(near(inner.pixel(50, 50), qRgb(0, 0, 255), 8)) << "the middle keeps its colour";
+    EXPECT_TRUE(near(inner.pixel(10, 50), qRgb(255, 255, 255))) << "nothing outside";
 }
 
 TEST_F(SampleRender, ChineseTextHasGlyphsInTheFontsThatTheEngineUses) {

@@ -12,8 +12,9 @@ constexpr int BLUR_PASSES = 3;
 
 int blurRadius(double blur, double scale) { return std::max(0, static_cast<int>(std::lround(blur * scale / 2))); }
 
-// One box blur pass over `values` (width × height) along rows or columns.
-void boxBlur(std::vector<float>& values, int width, int height, int radius, bool alongRows) {
+// One box blur pass over `values` (width × height) along rows or columns;
+// beyond the edges the values are `outside`.
+void boxBlur(std::vector<float>& values, int width, int height, int radius, bool alongRows, float outside) {
     if (radius <= 0) return;
     const int lines = alongRows ? height : width;
     const int length = alongRows ? width : height;
@@ -26,14 +27,12 @@ void boxBlur(std::vector<float>& values, int width, int height, int radius, bool
             return values[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
         };
         for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
+        auto value = [&](int i) { return (i >= 0 && i < length) ? line[static_cast<std::size_t>(i)] : outside; };
         float sum = 0;
-        for (int i = -radius; i <= radius; ++i) sum += (i >= 0 && i < length) ? line[static_cast<std::size_t>(i)] : 0;
+        for (int i = -radius; i <= radius; ++i) sum += value(i);
         for (int i = 0; i < length; ++i) {
             at(i) = sum / window;
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            if (leaving >= 0) sum -= line[static_cast<std::size_t>(leaving)];
-            if (entering < length) sum += line[static_cast<std::size_t>(entering)];
+            sum += value(i + radius + 1) - value(i - radius);
         }
     }
 }
@@ -86,8 +85,10 @@ void applyGlow(QImage& layer, const GlowFilter& glow, double scale) {
     const int rx = blurRadius(glow.blurX, scale);
     const int ry = blurRadius(glow.blurY, scale);
     for (int pass = 0; pass < BLUR_PASSES; ++pass) {
-        boxBlur(shape, width, height, rx, true);
-        boxBlur(shape, width, height, ry, false);
+        // Beyond the layer nothing is drawn: outside the shape.
+        const float outside = glow.inner ? 1.0f : 0.0f;
+        boxBlur(shape, width, height, rx, true, outside);
+        boxBlur(shape, width, height, ry, false, outside);
     }
     const QColor colour(QRgb(glow.color & 0xFFFFFF));
     for (int y = 0; y < height; ++y) {
