@@ -1,5 +1,6 @@
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/effect_helper.h"
+#include "framework/ui/panel_manager.h"
 #include "runtime/display/movie_clip.h"
 #include "support/component_panel.h"
 
@@ -179,6 +180,47 @@ TEST_F(ButtonHandlerTest, AClickBeforeLoadRunsAtTheFirstActivationUnlessDisabled
     two->disable();
     finishFadeIn();
     EXPECT_EQ(taps, (std::vector<std::string>{"tap 0"}));
+}
+
+TEST_F(ButtonHandlerTest, AlignmentPutsTheClipOnTheScreensEdgesAtEveryActivation) {
+    auto one = button("btnOne");
+    one->alignV(PanelManager::ALIGN_BOTTOM, -10).alignH(PanelManager::ALIGN_RIGHT).attach(*panel);
+    open();
+    auto clip = clipOf("btnOne");
+    rt::Rect bounds = clip->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(bounds.bottom(), 910);
+    EXPECT_DOUBLE_EQ(bounds.right(), 640);
+
+    clip->setPosition(0, 0);
+    one->alignV(PanelManager::ALIGN_TOP, 5).alignH(PanelManager::ALIGN_LEFT, 7);
+    bounds = clip->getBounds(nullptr);
+    EXPECT_DOUBLE_EQ(bounds.top(), 5);
+    EXPECT_DOUBLE_EQ(bounds.left(), 7);
+
+    clip->setPosition(0, 0);
+    panel->start();
+    finishFadeIn();
+    EXPECT_DOUBLE_EQ(clip->getBounds(nullptr).top(), 5) << "placed again at the activation";
+}
+
+TEST_F(ButtonHandlerTest, APointerPictureFollowsThePointerWhileOverTheButton) {
+    auto picture = box("picture", 0, 0, 20, 20);
+    auto one = button("btnOne");
+    one->setCursor(picture).attach(*panel);
+    open();
+    auto clip = clipOf("btnOne");
+    const rt::Point at = pointer.centreOf(*clip);
+    pointer.press(at);
+    EXPECT_EQ(picture->parent(), stage.get());
+    EXPECT_FALSE(picture->mouseEnabled());
+    EXPECT_FALSE(host.pointerVisible);
+    EXPECT_EQ(picture->x(), at.x);
+    pointer.move({at.x + 10, at.y});
+    EXPECT_EQ(picture->x(), at.x + 10);
+    pointer.move({600, 900});
+    EXPECT_EQ(picture->parent(), nullptr);
+    EXPECT_TRUE(host.pointerVisible);
+    pointer.release({600, 900});
 }
 
 }  // namespace
