@@ -1,0 +1,330 @@
+#include "app/managers/api.h"
+
+#include "app/managers/api_answer_decoder.h"
+#include "app/managers/api_envelope.h"
+#include "app/managers/api_held_requests.h"
+#include "app/managers/api_notice.h"
+#include "app/managers/api_secret_mask.h"
+#include "app/managers/configure_manager.h"
+#include "app/managers/language_manager.h"
+#include "app/managers/storage_manager.h"
+#include "framework/ao/accessor_factory.h"
+#include "framework/log/log.h"
+#include "framework/misc/process_state.h"
+#include "framework/net/multicaster/multicaster.h"
+#include "framework/subscribe/publisher.h"
+#include "framework/timer/game_timer.h"
+#include "runtime/device/device_language.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+
+namespace hovrel {
+namespace {
+using Json = nlohmann::ordered_json;
+
+constexpr const char* ERROR_TEXT_PREFIX = "api_error_";
+constexpr const char* NETWORK_ERROR_TEXT = "network_error";
+
+struct ApiState {
+    std::unique_ptr<Multicaster> caster;
+    std::vector<std::string> servers;
+    int port = 0;
+    std::size_t serverIdx = 0;
+    std::optional<std::string> userId;
+    std::optional<std::string> sender;
+    int platform = 0;
+    std::int32_t seq = 0;
+    ApiHeldRequests resultCallbacks;
+    bool logined = false;
+    bool actived = true;
+    bool popConfirm = false;
+    std::unique_ptr<GameTimer> networkErrorTimer;
+    MessageCallback onConnect;
+    MessageCallback lossHandler;
+    MessageCallback connectHandler;
+    MessageCallback answerHandler;
+};
+
+ApiState& state() {
+    static ApiState instance;
+    static const bool registered = [] {
+        registerProcessStateReset([] { instance = ApiState{}; });
+        return true;
+    }();
+    (void)registered;
+    return instance;
+}
+
+// A whole number that fits 32 bits, else none.
+std::optional<std::int32_t> wholeInt32(const Json& value) {
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) {
+            return std::nullopt;
+        }
+        if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::trunc(number) != number || number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+    return std::nullopt;
+}
+
+// "ret" absent, null or 0 means success.
+bool isSuccess(const Json& answer) {
+    auto ret = answer.find("ret");
+    if (ret == answer.end() || ret->is_null()) return true;
+    return ret->is_number() && ret->get<double>() == 0;
+}
+
+int errorCode(const Json& answer) { return wholeInt32(answer["ret"]).value_or(Api::RET_UNREADABLE); }
+
+std::string errorText(int ret) {
+    const long long code = std::llabs(static_cast<long long>(ret));
+    return LanguageManager::singleton().translate(ERROR_TEXT_PREFIX + std::to_string(code));
+}
+
+// Sets the link up on the current server; false (with an error line) when
+// there is no server to connect to.
+bool setupLinkOnCurrentServer() {
+    ApiState& s = state();
+    if (s.servers.empty()) {
+        Log::error("Api: the server list is empty; not connecting");
+        return false;
+    }
+    s.caster->setup(s.servers[s.serverIdx], s.port, s.sender.value_or(""));
+    return true;
+}
+
+void dropPendingConnectListener() {
+    ApiState& s = state();
+    if (!s.onConnect) return;
+    Publisher::uninstall(Multicaster::EVENT_TYPE_CONNECTED, s.onConnect);
+    s.onConnect = nullptr;
+}
+
+// `start` steps 3 to 5: a listener that runs `cbConnect` once at the next
+// connect, then the link set up on the current server and connected.
+void connectWithListener(Api::ConnectCallback cbConnect) {
+    ApiState& s = state();
+    dropPendingConnectListener();
+    // The bus keeps the listener alive while it runs, so it may unsubscribe itself.
+    s.onConnect = makeMessageCallback([cbConnect = std::move(cbConnect)](const GameMessage&) {
+        dropPendingConnectListener();
+        if (cbConnect) cbConnect();
+    });
+    Publisher::install(Multicaster::EVENT_TYPE_CONNECTED, s.onConnect);
+    if (setupLinkOnCurrentServer()) s.caster->start();
+}
+
+void cancelPendingRetry() { state().networkErrorTimer.reset(); }
+
+void retryOnNextServer() {
+    ApiState& s = state();
+    cancelPendingRetry();
+    if (s.servers.empty()) {
+        Log::error("Api: the server list is empty; not reconnecting");
+        return;
+    }
+    s.serverIdx = (s.serverIdx + 1) % s.servers.size();
+    if (setupLinkOnCurrentServer()) s.caster->start();
+}
+
+void onLoss(const GameMessage&) {
+    ApiState& s = state();
+    if (!s.logined) return;
+    const bool onLastServer = !s.servers.empty() && s.serverIdx == s.servers.size() - 1;
+    if (s.actived && onLastServer && !s.popConfirm) {
+        s.popConfirm = true;
+        showApiNotice(LanguageManager::singleton().translate(NETWORK_ERROR_TEXT), nullptr,
+                      [] { state().popConfirm = false; });
+    }
+    if (!s.networkErrorTimer) {
+        s.networkErrorTimer = std::make_unique<GameTimer>(Api::RETRY_DELAY_MS, [](double) {
+            retryOnNextServer();  // destroys this timer; its callback stays alive until it returns
+            return false;
+        });
+        s.networkErrorTimer->start();
+    }
+}
+
+void onConnected(const GameMessage&) {
+    if (state().logined) Api::load(Api::MODULE_API, "active", {{"actived", true}}, [](const Json&) {});
+}
+
+void showErrorFor(std::int32_t seq, const ApiHeldRequests::EntryPtr& entry, int ret) {
+    entry->dialogOpen = true;
+    std::weak_ptr<ApiHeldRequests::Entry> weakEntry = entry;
+    showApiNotice(
+        errorText(ret),
+        [seq, weakEntry, ret] {
+            auto held = weakEntry.lock();
+            ApiHeldRequests& table = state().resultCallbacks;
+            if (!table.holds(seq, held)) return;
+            table.remove(seq);
+            if (held->fail) held->fail(ret);
+        },
+        [weakEntry] {
+            if (auto held = weakEntry.lock()) held->dialogOpen = false;
+        });
+}
+
+void handleResult(const Json& answer) {
+    auto seqMember = answer.find("seq");
+    if (seqMember == answer.end()) return;
+    const auto seq = wholeInt32(*seqMember);
+    if (!seq) return;
+    ApiHeldRequests& table = state().resultCallbacks;
+    auto entry = table.find(*seq);
+    if (!entry) return;
+    if (isSuccess(answer)) {
+        table.remove(*seq);
+        if (entry->success) entry->success(answer.contains("data") ? answer["data"] : Json());
+        return;
+    }
+    if (entry->dialogOpen) return;
+    showErrorFor(*seq, entry, errorCode(answer));
+}
+
+void handleEvent(const Json& answer) { Publisher::publish(GameMessage(Api::EVENT_TYPE_SERVER_EVENT, answer)); }
+
+void applyRecords(const Json& answer) {
+    auto data = answer.find("data");
+    if (data == answer.end() || !data->is_object()) return;
+    auto objects = data->find("objects");
+    if (objects == data->end() || !(objects->is_object() || objects->is_array())) return;
+    AccessorFactory& cache = AccessorFactory::singleton();
+    for (const auto& record : *objects) cache.deserialize(record);
+}
+
+void onAnswer(const GameMessage& message) {
+    const auto* payload = message.ctxAs<rt::Bytes>();
+    if (payload == nullptr) return;
+    std::string error;
+    auto answer = ApiAnswerDecoder::decode(*payload, &error);
+    if (!answer) {
+        Log::error("Api: dropped", error);
+        return;
+    }
+    Log::api("RESP", maskSecrets(*answer).dump());
+    if (!answer->is_object()) return;
+    applyRecords(*answer);
+    auto opcode = answer->find("opcode");
+    if (opcode == answer->end() || !opcode->is_string()) return;
+    if (*opcode == "result") {
+        handleResult(*answer);
+    } else if (*opcode == "event") {
+        handleEvent(*answer);
+    }
+    // "async" answers, and any other opcode, go no further.
+}
+}  // namespace
+
+void Api::setup(std::vector<std::string> servers, int port) {
+    ApiState& s = state();
+    s.caster = std::make_unique<Multicaster>();
+    s.servers = std::move(servers);
+    s.port = port;
+    s.serverIdx = 0;
+    if (s.servers.empty()) Log::error("Api: set up with an empty server list");
+    if (!s.lossHandler) {
+        s.lossHandler = makeMessageCallback(onLoss);
+        s.connectHandler = makeMessageCallback(onConnected);
+        s.answerHandler = makeMessageCallback(onAnswer);
+    }
+    Publisher::multiInstall({Multicaster::EVENT_TYPE_CLOSE, Multicaster::EVENT_TYPE_ERROR}, s.lossHandler);
+    Publisher::install(Multicaster::EVENT_TYPE_CONNECTED, s.connectHandler);
+    Publisher::install(Multicaster::EVENT_TYPE_DATA, s.answerHandler);
+}
+
+void Api::start(const std::string& userId, int platform, ConnectCallback cbConnect) {
+    ApiState& s = state();
+    s.userId = userId;
+    s.sender = userId + "-" + StorageManager::uuid();
+    s.platform = platform;
+    if (!s.caster) return;
+    cancelPendingRetry();
+    connectWithListener(std::move(cbConnect));
+}
+
+const std::optional<std::string>& Api::senderId() { return state().sender; }
+
+bool Api::isLogined() { return state().logined; }
+
+void Api::login(const std::string& password, SuccessCallback cbSuccess, FailCallback cbFailed) {
+    Json params = {{"password", password},
+                   {"platform", state().platform},
+                   {"series", SERIES},
+                   {"language", rt::deviceLanguageCode()}};
+    load(MODULE_API, "login", std::move(params),
+         [cbSuccess = std::move(cbSuccess)](const Json& data) {
+             state().logined = true;
+             if (cbSuccess) cbSuccess(data);
+         },
+         std::move(cbFailed));
+}
+
+void Api::logout() {
+    ApiState& s = state();
+    s.logined = false;
+    // A listener still waiting for the connect would speak for the user who
+    // just left.
+    dropPendingConnectListener();
+    load(MODULE_API, "logout");
+    if (s.caster) s.caster->stop();
+}
+
+void Api::active(bool actived, SuccessCallback cbSuccess) {
+    ApiState& s = state();
+    s.actived = actived;
+    if (!s.logined) return;
+    if (actived) {
+        if (!s.caster) return;
+        connectWithListener([cbSuccess = std::move(cbSuccess)] {
+            load(MODULE_API, "active", {{"actived", true}}, cbSuccess);
+        });
+        return;
+    }
+    load(MODULE_API, "active", {{"actived", false}}, std::move(cbSuccess));
+}
+
+void Api::load(const char* module, const char* opcode, Json parm, SuccessCallback cbSuccess, FailCallback cbFailed) {
+    ApiState& s = state();
+    if (parm.is_null()) parm = Json::object();
+    if (!parm.is_object()) {
+        Log::error("Api: the parameters of", opcode, "are not an object; nothing is sent");
+        return;
+    }
+    ApiEnvelope envelope;
+    envelope.opcode = opcode;
+    envelope.userId = s.userId;
+    envelope.sender = s.sender;
+    const Json* version = ConfigureManager::singleton().get("sys.version");
+    envelope.version = version != nullptr ? *version : Json();
+    envelope.seq = s.seq;
+    envelope.result = cbSuccess != nullptr || cbFailed != nullptr;
+    const Json request = envelope.wrap(std::move(parm));
+
+    rt::Bytes bytes;
+    try {
+        bytes = encodeApiMessage(request);
+    } catch (const nlohmann::json::exception& e) {
+        Log::error("Api: the request", opcode, "does not encode as JSON; nothing is sent:", e.what());
+        return;
+    }
+    if (s.caster) {
+        s.caster->unicast(module, bytes);
+        if (envelope.result) s.resultCallbacks.hold(envelope.seq, {std::move(cbSuccess), std::move(cbFailed)});
+    }
+    s.seq = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.seq) + 1U);
+    const bool passwordChange = std::string_view(opcode) == "password";
+    Log::api("REQ", opcode, (passwordChange ? maskSecrets(request, {"origin"}) : maskSecrets(request)).dump());
+}
+
+}  // namespace hovrel

@@ -1,0 +1,66 @@
+#include "app/managers/api_answer_decoder.h"
+
+#include "runtime/net/zlib_codec.h"
+
+namespace hovrel {
+namespace {
+void setError(std::string* error, std::string text) {
+    if (error != nullptr) *error = std::move(text);
+}
+}  // namespace
+
+std::optional<nlohmann::ordered_json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::string* error) {
+    rt::Bytes inflated;
+    try {
+        inflated = rt::zlibDecompress(payload, MAX_ANSWER_BYTES);
+    } catch (const rt::ZlibError& e) {
+        setError(error, "an answer of " + std::to_string(payload.size()) + " bytes does not inflate: " + e.what());
+        return std::nullopt;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(inflated.data()), inflated.size());
+    if (nestsDeeperThan(text, MAX_NESTING_DEPTH)) {
+        setError(error, "an answer of " + std::to_string(text.size()) + " bytes nests deeper than " +
+                            std::to_string(MAX_NESTING_DEPTH) + " levels");
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        setError(error, "an answer of " + std::to_string(text.size()) + " bytes is not JSON (error at byte " +
+                            std::to_string(e.byte) + ")");
+        return std::nullopt;
+    }
+}
+
+bool ApiAnswerDecoder::nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '[':
+            case '{':
+                if (++depth > maxDepth) return true;
+                break;
+            case ']':
+            case '}':
+                if (depth > 0) --depth;
+                break;
+            default: break;
+        }
+    }
+    return false;
+}
+
+}  // namespace hovrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/net/bytes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hovrel {
+
+// Reads what the server sends: one frame's payload, a zlib stream of UTF-8
+// JSON text. The server is not trusted: what a payload inflates to and how
+// deeply its JSON nests are bounded.
+class ApiAnswerDecoder {
+public:
+    // Inflated answers longer than this are dropped.
+    static constexpr std::size_t MAX_ANSWER_BYTES = 32 * 1024 * 1024;
+    // Answers whose arrays and objects nest deeper than this are dropped.
+    static constexpr std::size_t MAX_NESTING_DEPTH = 64;
+
+    // The answer, or none when the payload does not inflate, exceeds a bound
+    // or is not JSON; then `error` (when given) says why, naming only sizes and
+    // positions, never the content.
+    static std::optional<nlohmann::ordered_json> decode(const rt::Bytes& payload, std::string* error = nullptr);
+
+    // Whether the arrays and objects of the JSON `text` nest deeper than
+    // `maxDepth` (brackets inside strings do not count).
+    static bool nestsDeeperThan(std::string_view text, std::size_t maxDepth);
+};
+
+}  // namespace hovrel

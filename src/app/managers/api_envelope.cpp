@@ -1,0 +1,29 @@
+#include "app/managers/api_envelope.h"
+
+#include "runtime/net/zlib_codec.h"
+
+namespace hovrel {
+namespace {
+nlohmann::ordered_json textOrNull(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+}  // namespace
+
+nlohmann::ordered_json ApiEnvelope::wrap(nlohmann::ordered_json params) const {
+    params["opcode"] = opcode;
+    if (!params.contains("userId")) params["userId"] = textOrNull(userId);
+    if (!params.contains("sender")) params["sender"] = textOrNull(sender);
+    params["version"] = version;
+    params["seq"] = seq;
+    params["result"] = result;
+    return params;
+}
+
+rt::Bytes encodeApiMessage(const nlohmann::ordered_json& message, std::string* text) {
+    std::string json = message.dump();
+    rt::Bytes compressed = rt::zlibCompress(rt::bytesOf(json));
+    if (text != nullptr) *text = std::move(json);
+    return compressed;
+}
+
+}  // namespace hovrel
