@@ -1,0 +1,155 @@
+// The request layer's wire work: requests built and encoded (envelope, JSON
+// text, zlib) and answers decoded (zlib, JSON), each against raw zlib on the
+// same bytes.
+
+#include "app/managers/api_answer_decoder.h"
+#include "app/managers/api_envelope.h"
+#include "runtime/net/zlib_codec.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A mobile scene of eight relays and two remote-control keys, as the scene
+// editor sends it.
+Json sceneParameters() {
+    Json relays = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        relays.push_back({{"deviceId", "00:12:4B:00:1A:00:00:0" + std::to_string(i % 6 + 1) + "_4"}, {"value", i % 2}});
+    }
+    const Json remoters = Json::array({{{"remoterId", "remoter_tv"}, {"key", "btnPowerOff"}},
+                                       {{"remoterId", "remoter_air"}, {"key", "btnAir3"}}});
+    return {{"id", "mobile_scene_evening"},
+            {"groupId", "mobile_group_living"},
+            {"name", "Evening 晚上"},
+            {"slaves", relays},
+            {"remoters", remoters}};
+}
+
+hovrel::ApiEnvelope sceneEnvelope() {
+    hovrel::ApiEnvelope envelope;
+    envelope.opcode = "mobile_scene_configure";
+    envelope.userId = "owner";
+    envelope.sender = "owner-5f2c0e0f3c1b4a6d9e8f7a6b5c4d3e2f";
+    envelope.version = 3;
+    envelope.seq = 42;
+    envelope.result = true;
+    return envelope;
+}
+
+// The answer to switching a mobile group: its relays, the group and two log
+// records, as the server sends them.
+std::string groupAnswerText() {
+    Json objects = Json::array();
+    for (int i = 0; i < 12; ++i) {
+        const std::string node = "00:12:4B:00:1A:00:00:" + std::to_string(10 + i);
+        objects.push_back({{"accessorType", 1},
+                           {"id", node + "_4"},
+                           {"version", 17 + i},
+                           {"gatewayMacAddr", "00:12:4B:00:0A:1B:2C:01"},
+                           {"nodeMacAddr", node},
+                           {"deviceIdx", 4},
+                           {"name", "客厅灯 Light " + std::to_string(i)},
+                           {"value", 1},
+                           {"actionSource", 1},
+                           {"actionTime", 1766000000 + i},
+                           {"actionSender", "owner-5f2c0e0f3c1b4a6d9e8f7a6b5c4d3e2f"},
+                           {"associateDevice", "unknown"},
+                           {"schedules", Json::array({node + "_4_schedule_1", node + "_4_schedule_0"})}});
+    }
+    objects.push_back({{"accessorType", 130},
+                       {"id", "mobile_group_living"},
+                       {"version", 9},
+                       {"name", "Living room"},
+                       {"slaves", {{"00:12:4B:00:1A:00:00:10_4", 1}, {"00:12:4B:00:1A:00:00:11_4", 0}}},
+                       {"scenes", Json::array({"mobile_scene_evening", "mobile_scene_away"})},
+                       {"remoters", Json::array({"remoter_tv"})},
+                       {"value", 1}});
+    objects.push_back({{"accessorType", 132},
+                       {"id", "00:12:4B:00:0A:1B:2C:01_log_88"},
+                       {"version", 1},
+                       {"type", "mobile_group_operate"},
+                       {"source", 1},
+                       {"time", 1766000000},
+                       {"content", {{"name", "Living room"}, {"value", 1}}}});
+    const Json answer = {{"opcode", "result"}, {"seq", 42}, {"ret", 0}, {"data", {{"objects", objects}}}};
+    return answer.dump();
+}
+
+void BM_RequestEncode(benchmark::State& state) {
+    const hovrel::ApiEnvelope envelope = sceneEnvelope();
+    const Json params = sceneParameters();
+    for (auto _ : state) benchmark::DoNotOptimize(hovrel::encodeApiMessage(envelope.wrap(params)));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RequestEncode);
+
+void BM_RequestRawDeflate(benchmark::State& state) {
+    const rt::Bytes text = rt::bytesOf(sceneEnvelope().wrap(sceneParameters()).dump());
+    for (auto _ : state) benchmark::DoNotOptimize(rt::zlibCompress(text));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RequestRawDeflate);
+
+void BM_AnswerDecode(benchmark::State& state) {
+    const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(groupAnswerText()));
+    for (auto _ : state) benchmark::DoNotOptimize(hovrel::ApiAnswerDecoder::decode(payload));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnswerDecode);
+
+void BM_AnswerRawInflate(benchmark::State& state) {
+    const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(groupAnswerText()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rt::zlibDecompress(payload, hovrel::ApiAnswerDecoder::MAX_ANSWER_BYTES));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnswerRawInflate);
+
+// The console report, then messages per second and the ratio of each to
+// raw zlib on the same bytes.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            _seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
+    }
+    void printSummary() const {
+        std::printf("\n%-34s %14s %14s\n", "", "per second", "time / zlib");
+        printRatio("requests built and encoded", "BM_RequestEncode", "BM_RequestRawDeflate");
+        printRatio("answers decoded", "BM_AnswerDecode", "BM_AnswerRawInflate");
+    }
+
+private:
+    void printRatio(const char* what, const std::string& measured, const std::string& floor) const {
+        const auto m = _seconds.find(measured);
+        const auto f = _seconds.find(floor);
+        if (m == _seconds.end() || f == _seconds.end()) return;
+        std::printf("%-34s %14.0f %14.2f\n", what, 1 / m->second, m->second / f->second);
+    }
+
+    std::map<std::string, double> _seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}
