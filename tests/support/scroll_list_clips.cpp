@@ -30,10 +30,10 @@ std::shared_ptr<rt::MovieClip> ScrollListClips::list(double maskWidth, double ma
     return clip;
 }
 
-std::shared_ptr<rt::Sprite> ScrollListClips::item(double width, double height) {
-    auto sprite = std::make_shared<rt::Sprite>();
-    if (width > 0 && height > 0) sprite->addChild(filled("face", 0, 0, width, height));
-    return sprite;
+std::shared_ptr<rt::MovieClip> ScrollListClips::item(double width, double height) {
+    auto clip = std::make_shared<rt::MovieClip>();
+    if (width > 0 && height > 0) clip->addChild(filled("face", 0, 0, width, height));
+    return clip;
 }
 
 std::shared_ptr<rt::MovieClip> ScrollListClips::sliderBar(bool horizontal, double length, double thumb) {

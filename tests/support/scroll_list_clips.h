@@ -14,7 +14,7 @@ namespace hovrel::testing {
 struct ScrollListClips {
     static std::shared_ptr<rt::MovieClip> list(double maskWidth, double maskHeight, double originX = 0,
                                                double originY = 0);
-    static std::shared_ptr<rt::Sprite> item(double width, double height);
+    static std::shared_ptr<rt::MovieClip> item(double width, double height);
     // A slider bar for a list: the thumb `btnSlider` (two frames, thumb × thumb
     // units) over a `background` of the bar's length, across its axis.
     static std::shared_ptr<rt::MovieClip> sliderBar(bool horizontal, double length, double thumb);
