@@ -40,7 +40,8 @@ public:
 // tests (a fake).
 //
 // The completion runs once, on a later turn of the loop, never inside `fetch`
-// itself. A body longer than MAX_BYTES fails the fetch rather than being held.
+// itself; it may destroy its own PendingFetch. A body longer than MAX_BYTES
+// fails the fetch rather than being held.
 class UrlFetcher {
 public:
     using Completion = std::function<void(FetchResult result)>;
