@@ -12,6 +12,7 @@
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
+#include "runtime/qt/qt_url_fetcher.h"
 #include "runtime/qt/stage_window.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     rt::Loop::setCurrent(&loop);
     rt::qt::QtSocketFactory sockets;
     rt::SocketFactory::setCurrent(&sockets);
+    rt::qt::QtUrlFetcher urls;
+    rt::UrlFetcher::setCurrent(&urls);
     rt::qt::QtTextEngine textEngine;
     rt::TextEngine::setCurrent(&textEngine);
     rt::qt::installDeviceLanguage();

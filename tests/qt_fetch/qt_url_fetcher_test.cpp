@@ -1,70 +1,13 @@
-#include "loopback_http_server.h"
-#include "runtime/qt/qt_loop.h"
-#include "runtime/qt/qt_url_fetcher.h"
+#include "qt_fetch_test.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTcpServer>
-#include <QTimer>
 #include <QUrl>
 
 #include <fstream>
-#include <optional>
 
 namespace rt::qt {
 namespace {
-
-// Fetches through Qt's network access, with the Qt loop installed, and waits
-// on Qt's event loop for the outcome.
-class QtUrlFetcherTest : public ::testing::Test {
-protected:
-    QtUrlFetcherTest() { Loop::setCurrent(&_loop); }
-    ~QtUrlFetcherTest() override {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Loop::setCurrent(nullptr);
-    }
-
-    // Starts a fetch of `url` whose outcome lands in `result`.
-    std::unique_ptr<PendingFetch> start(const std::string& url, QtUrlFetcher& with) {
-        return with.fetch(url, [this](FetchResult outcome) {
-            ++completions;
-            result = std::move(outcome);
-        });
-    }
-
-    FetchResult fetchNow(const std::string& url) {
-        auto pending = start(url, fetcher);
-        EXPECT_TRUE(runUntil([&] { return completions > 0; })) << url;
-        return result.value_or(FetchResult{});
-    }
-
-    static bool runUntil(const std::function<bool()>& done, int limitMs = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTimer heartbeat;
-        heartbeat.start(20);
-        QEventLoop events;
-        while (!done()) {
-            if (elapsed.elapsed() >= limitMs) return false;
-            events.processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
-    }
-
-    int _argc = 1;
-    char _name[11] = "fetchtests";
-    char* _argv[2] = {_name, nullptr};
-    QCoreApplication _application{_argc, _argv};
-    QtLoop _loop;
-    QtUrlFetcher fetcher;
-    rt::testing::LoopbackHttpServer server;
-    int completions = 0;
-    std::optional<FetchResult> result;
-};
 
 TEST_F(QtUrlFetcherTest, FetchesTheBodyOverLoopbackHttpWithTheQueryAsGiven) {
     server.answer(200, QByteArray("package bytes\0with a zero", 25));

@@ -9,10 +9,15 @@
 
 namespace rt {
 class AssetLibrary;
+class DisplayObject;
 class MovieClip;
 }  // namespace rt
 
 namespace hovrel {
+
+class AssetBitmap;
+class AssetInternelBitmap;
+class AssetMovieClip;
 
 // Makes clips of the application's library of drawn assets by class name.
 class AssetHelper {
@@ -32,6 +37,28 @@ public:
             if (cb) cb(asset->clip(), ctx);
         });
     }
+
+    // Receives an asset's content (its assetSource) and the caller's context.
+    using SourceCallback = std::function<void(const std::shared_ptr<rt::DisplayObject>& source, const std::any& ctx)>;
+
+    // Makes an asset of a class of an external package (a package kind such
+    // as AssetMovieClip, made by its static make); once the package is in,
+    // `cb` gets the asset's content and `ctx`.
+    template <class Asset>
+    static std::shared_ptr<Asset> make(const std::string& className, const std::string& packageName, std::any ctx = {},
+                                       SourceCallback cb = nullptr) {
+        return Asset::make(className, packageName,
+                           [ctx = std::move(ctx), cb = std::move(cb)](const std::shared_ptr<Asset>& asset) {
+                               if (cb) cb(asset->assetSource(), ctx);
+                           });
+    }
+    static std::shared_ptr<AssetMovieClip> makeMovieClip(const std::string& className, const std::string& packageName,
+                                                         std::any ctx = {}, SourceCallback cb = nullptr);
+    static std::shared_ptr<AssetBitmap> makeBitmap(const std::string& className, const std::string& packageName,
+                                                   std::any ctx = {}, SourceCallback cb = nullptr);
+    // Bitmap data of the application's own library, shown by the given node.
+    static std::shared_ptr<AssetInternelBitmap> makeBitmapInternel(const std::string& className, std::any ctx = {},
+                                                                   SourceCallback cb = nullptr);
 
     // The library that clips are made from: the application's own, unless a
     // test installed another (nullptr: the application's own again).

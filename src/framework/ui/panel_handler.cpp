@@ -1,6 +1,7 @@
 #include "framework/ui/panel_handler.h"
 
 #include "framework/assets/asset_internel_movie_clip.h"
+#include "framework/assets/asset_movie_clip.h"
 #include "framework/log/log.h"
 #include "framework/ui/component_handler.h"
 #include "framework/ui/panel_manager.h"
@@ -42,13 +43,16 @@ PanelHandler& PanelHandler::start(const PanelParam&) {
         return *this;
     }
     _started = true;
+    std::weak_ptr<PanelHandler> weak = std::static_pointer_cast<PanelHandler>(shared_from_this());
     if (internelAsset()) {
-        std::weak_ptr<PanelHandler> weak = std::static_pointer_cast<PanelHandler>(shared_from_this());
         AssetInternelMovieClip::make(panelId(), [weak](const std::shared_ptr<AssetInternelMovieClip>& asset) {
             if (auto self = weak.lock()) self->assetArrived(asset, nullptr);
         });
     } else {
-        Log::error("PanelHandler: no external package can be loaded for", panelId(), "from", panelPackage());
+        // The clip comes from an external package, on a later turn.
+        AssetMovieClip::make(panelId(), panelPackage(), [weak](const std::shared_ptr<AssetMovieClip>& asset) {
+            if (auto self = weak.lock()) self->assetArrived(asset, asset->loader().get());
+        });
     }
     return *this;
 }
