@@ -83,7 +83,8 @@ bool isSuccess(const Json& answer) {
     return ret->is_number() && ret->get<double>() == 0;
 }
 
-int errorCode(const Json& answer) { return wholeInt32(answer["ret"]).value_or(Api::RET_UNREADABLE); }
+// The code of an answer that is not a success (so it has a "ret").
+int errorCode(const Json& answer) { return wholeInt32(answer.at("ret")).value_or(Api::RET_UNREADABLE); }
 
 std::string errorText(int ret) {
     const long long code = std::llabs(static_cast<long long>(ret));
@@ -185,7 +186,7 @@ void handleResult(const Json& answer) {
     if (!entry) return;
     if (isSuccess(answer)) {
         table.remove(*seq);
-        if (entry->success) entry->success(answer.contains("data") ? answer["data"] : Json());
+        if (entry->success) entry->success(answer.contains("data") ? answer.at("data") : Json());
         return;
     }
     if (entry->dialogOpen) return;
