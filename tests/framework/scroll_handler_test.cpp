@@ -1,14 +1,13 @@
 #include "framework/task/unique_task.h"
-#include "framework/ui/i_panel_handler.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/scroll/scroll_handler.h"
 #include "framework/ui/scroll/scroll_item_handler.h"
+#include "support/clip_owner.h"
 #include "support/scroll_list_clips.h"
 #include "support/ui_test.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,6 @@ namespace hovrel {
 namespace {
 
 using testing::ScrollListClips;
-
-// The screen side of a list: a drawn clip holding the list clip "list", and
-// the components attached to it.
-class ListOwner : public IPanelHandler {
-public:
-    void addComponent(const std::shared_ptr<ComponentHandler>& component) override {
-        components.emplace(component->instance(), component);
-    }
-    std::shared_ptr<ComponentHandler> getComponent(std::string_view instance) const override {
-        auto found = components.find(std::string(instance));
-        return found == components.end() ? nullptr : found->second;
-    }
-    std::shared_ptr<rt::DisplayObject> getInstanceSurface(std::string_view instance) const override {
-        return clip->getChildByName(instance);
-    }
-    std::shared_ptr<rt::MovieClip> getSurface() const override { return clip; }
-
-    std::shared_ptr<rt::MovieClip> clip = std::make_shared<rt::MovieClip>();
-    std::map<std::string, std::shared_ptr<ComponentHandler>> components;
-};
 
 // Counts what a list item's component is told.
 class CountingComponent : public ComponentHandler {
@@ -111,7 +90,7 @@ protected:
         return result;
     }
 
-    ListOwner owner;
+    testing::ClipOwner owner;
     std::shared_ptr<ScrollHandler> list;
     std::vector<bool> built;
 };
@@ -226,7 +205,7 @@ TEST_F(ScrollHandlerTest, TheKeySortsBeforeEachLayoutAndAChangedKeyRefreshes) {
 TEST_F(ScrollHandlerTest, FixHeightStretchesTheMaskPastTheScreensBottomAtEachActivation) {
     PanelManager::singleton()->setup(stage);
     for (const auto& [offset, reach] : std::vector<std::pair<double, double>>{{0, 1}, {5, 5}}) {
-        ListOwner screen;
+        testing::ClipOwner screen;
         screen.clip->setPosition(0, 120);
         screen.clip->addChild(ScrollListClips::list(400, 300, 0, 40));
         stage->addChild(screen.clip);
@@ -290,7 +269,7 @@ TEST_F(ScrollHandlerTest, AFlingAddsADecayingStepAtEachTick) {
     for (const Case& c : {Case{ScrollHandler::SCROLL_DIRECTION_DOWN, 33, 290.73},
                           Case{ScrollHandler::SCROLL_DIRECTION_RIGHT, 10, 97.18}}) {
         stage->removeChildren();
-        owner = ListOwner();
+        owner = testing::ClipOwner();
         makeList(400, 400, c.direction);
         start();
         fill(40, 400, 400);

@@ -1,0 +1,20 @@
+#include "app/panels/closing_back_key.h"
+
+#include "framework/ui/components/back_key_handler.h"
+#include "framework/ui/panel_handler.h"
+
+#include <memory>
+
+namespace hovrel {
+
+void attachClosingBackKey(PanelHandler& panel) {
+    // The component lives with the panel, which it closes.
+    std::make_shared<BackKeyHandler>()
+        ->setKeyHandler([&panel] {
+            panel.close();
+            return false;
+        })
+        .attach(panel);
+}
+
+}  // namespace hovrel

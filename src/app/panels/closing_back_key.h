@@ -1,0 +1,11 @@
+#pragma once
+
+namespace hovrel {
+
+class PanelHandler;
+
+// Attaches to `panel` the back-key entry of a dialog: the back key closes it
+// and is consumed.
+void attachClosingBackKey(PanelHandler& panel);
+
+}  // namespace hovrel
