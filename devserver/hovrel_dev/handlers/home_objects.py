@@ -1,6 +1,6 @@
 """Requests of the module "home_objects": reading one record."""
 
-from ..installation import ACCESSOR_TYPE_ACCOUNT
+from ..installation import ACCESSOR_TYPE_ACCOUNT, ACCESSOR_TYPE_MOBILE_GROUP
 from .common import ok, text
 
 
@@ -23,7 +23,17 @@ def read_object(session, request):
     if owner not in (None, "", "unknown") and owner not in _visible_gateways(session):
         session.log("record %r of another installation withheld" % record["id"])
         return ok(request)
-    return ok(request, [record])
+    return ok(request, [record] + _members(session, record))
+
+
+def _members(session, record):
+    """A mobile group comes with its member relays and curtains, as the server
+    sends them, so that a phone can show the group's state at once."""
+    if record.get("accessorType") != ACCESSOR_TYPE_MOBILE_GROUP:
+        return []
+    ids = list(record.get("slaves", {})) + list(record.get("curtains", []))
+    members = (session.installation.record(member_id) for member_id in ids)
+    return [member for member in members if member is not None]
 
 
 HANDLERS = {

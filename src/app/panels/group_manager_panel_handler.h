@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/panels/home_panel_handler.h"
+
+namespace hovrel {
+
+// The home screen of every account type but 1: the shared group list, a
+// message button whose second state carries the unread count as its caption,
+// and a settings button, both static buttons that take taps only.
+class GroupManagerPanelHandler : public HomePanelHandler {
+public:
+    static const std::shared_ptr<GroupManagerPanelHandler>& singleton();
+
+    std::string panelId() const override { return "PanelGroupManager"; }
+
+protected:
+    void makeScreenButtons() override;
+    void showUnread(int unread) override;
+    std::string helpKey() const override { return "help_group_manger"; }
+};
+
+}  // namespace hovrel

@@ -1,0 +1,234 @@
+// The screen tour: runs the application offscreen against a server, logs in
+// and writes PNGs of what a person would see, for people to look at.
+//
+//   screen_tour [--host H --port P] [--login NAME PASSWORD]... [--out DIR]
+//
+// Without --port it starts the development server itself (on a free loopback
+// port). Each --login (default: owner/owner123 and ovane/ovane123, the two
+// kinds of home screen) is taken in turn: first with a wrong password, which
+// gives the error dialog, then with its own, which reaches the home screen.
+// Files: login.png, error_dialog.png, home_<name>.png.
+
+#include "app/hovrel_mobile.h"
+#include "app/managers/api.h"
+#include "app/panels/group_manager_ovane_panel_handler.h"
+#include "app/panels/group_manager_panel_handler.h"
+#include "app/panels/login_panel_handler.h"
+#include "framework/ui/helper/state_button_helper.h"
+#include "framework/ui/panel_manager.h"
+#include "runtime/display/movie_clip.h"
+#include "runtime/display/stage.h"
+#include "runtime/qt/qt_loop.h"
+#include "runtime/qt/qt_socket_factory.h"
+#include "runtime/qt/qt_text_engine.h"
+#include "runtime/qt/render_to_image.h"
+#include "runtime/storage/file_local_storage.h"
+#include "runtime/text/text_field.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int WAIT_LIMIT_MS = 15000;
+// Longer than any fade of the panels, so that a screen is drawn at rest.
+constexpr int SETTLE_MS = 700;
+
+struct Options {
+    std::string host = "127.0.0.1";
+    int port = 0;
+    std::vector<std::pair<std::string, std::string>> logins;
+    std::string out = "screen_tour";
+};
+
+bool runUntil(const std::function<bool()>& done, int limitMs = WAIT_LIMIT_MS) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void settle() {
+    QElapsedTimer clock;
+    clock.start();
+    runUntil([&] { return clock.elapsed() >= SETTLE_MS; });
+}
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--host" && hasValue) {
+            options.host = argv[++i];
+        } else if (arg == "--port" && hasValue) {
+            options.port = std::atoi(argv[++i]);
+        } else if (arg == "--out" && hasValue) {
+            options.out = argv[++i];
+        } else if (arg == "--login" && i + 2 < argc) {
+            options.logins.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else {
+            std::cerr << "usage: screen_tour [--host H --port P] [--login NAME PASSWORD]... [--out DIR]\n";
+            return std::nullopt;
+        }
+    }
+    if (options.logins.empty()) options.logins = {{"owner", "owner123"}, {"ovane", "ovane123"}};
+    return options;
+}
+
+// The development server on a free loopback port; the port, or 0 when it did not start.
+int startDevServer(QProcess& server) {
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start("python3", {"-B", HOVREL_DEVSERVER, "--host", "127.0.0.1", "--port", "0"});
+    const QByteArray ready = "devserver listening on ";
+    int port = 0;
+    runUntil([&] {
+        while (server.canReadLine()) {
+            const QByteArray line = server.readLine().trimmed();
+            if (line.startsWith(ready)) port = line.mid(line.lastIndexOf(':') + 1).toInt();
+        }
+        return port != 0 || server.state() == QProcess::NotRunning;
+    });
+    return port;
+}
+
+class Tour {
+public:
+    Tour(std::shared_ptr<rt::Stage> stage, QString out) : _stage(std::move(stage)), _out(std::move(out)) {}
+
+    bool shoot(const QString& name) {
+        settle();
+        const QString path = _out + "/" + name + ".png";
+        const bool saved = rt::qt::renderToImage(*_stage).save(path);
+        std::cout << (saved ? "wrote " : "could not write ") << path.toStdString() << "\n";
+        return saved;
+    }
+
+    void typeLogin(const std::string& name, const std::string& password) {
+        const auto& login = hovrel::LoginPanelHandler::singleton();
+        for (auto [field, text] : {std::pair{"tfLoginName", name}, std::pair{"tfPassword", password}}) {
+            if (auto input = std::dynamic_pointer_cast<rt::TextField>(login->getInstanceSurface(field)))
+                input->setText(text);
+        }
+        for (const char* hint : {"tfLoginNameInfo", "tfPasswordInfo"})
+            if (auto node = login->getInstanceSurface(hint)) node->setVisible(false);
+    }
+
+    void tapLogin() {
+        auto button = std::dynamic_pointer_cast<rt::MovieClip>(
+            hovrel::LoginPanelHandler::singleton()->getInstanceSurface("btnLogin"));
+        if (button) hovrel::StateButtonHelper::click(button, 0);
+    }
+
+    // Presses and releases at the centre of OK of the dialog on top, as a finger would.
+    void tapOkOfDialog() {
+        auto dialog = std::dynamic_pointer_cast<hovrel::PanelHandler>(topPanel());
+        auto ok = dialog ? dialog->getInstanceSurface("btnYES2") : nullptr;
+        if (!ok) return;
+        const rt::Rect bounds = ok->getBounds(nullptr);
+        const rt::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        _stage->pointerDown(centre);
+        _stage->pointerUp(centre);
+    }
+
+    // The top panel of the stack, the confirmation dialog when one is open.
+    std::shared_ptr<rt::DisplayObject> topPanel() const {
+        const auto& panels = hovrel::PanelManager::singleton();
+        return panels->numChildren() == 0 ? nullptr : panels->getChildAt(panels->numChildren() - 1);
+    }
+
+private:
+    std::shared_ptr<rt::Stage> _stage;
+    QString _out;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    auto options = parse(argc, argv);
+    if (!options) return 2;
+
+    QProcess server;
+    if (options->port == 0) {
+        options->host = "127.0.0.1";
+        options->port = startDevServer(server);
+        if (options->port == 0) {
+            std::cerr << "screen_tour: the development server did not start\n";
+            return 1;
+        }
+    }
+    if (!QDir().mkpath(QString::fromStdString(options->out))) {
+        std::cerr << "screen_tour: cannot make " << options->out << "\n";
+        return 1;
+    }
+
+    rt::qt::QtLoop loop;
+    rt::Loop::setCurrent(&loop);
+    rt::qt::QtSocketFactory sockets;
+    rt::SocketFactory::setCurrent(&sockets);
+    rt::qt::QtTextEngine textEngine;
+    rt::TextEngine::setCurrent(&textEngine);
+    QTemporaryDir storageFolder;  // the tour leaves the user's own settings alone
+    rt::FileLocalStorage storage(storageFolder.path().toStdString());
+    rt::LocalStorage::setCurrent(&storage);
+
+    auto stage = std::make_shared<rt::Stage>();
+    stage->setSize(hovrel::HovrelMobile::WINDOW_WIDTH, hovrel::HovrelMobile::WINDOW_HEIGHT);
+    auto root = hovrel::HovrelMobile::launch(stage, hovrel::HovrelMobile::Server{{options->host}, options->port});
+    Tour tour(stage, QString::fromStdString(options->out));
+    bool ok = tour.shoot("login");
+
+    bool firstLogin = true;
+    for (const auto& [name, password] : options->logins) {
+        if (!firstLogin) {
+            // As the logout of the settings menu does: the login screen over the home screen.
+            hovrel::Api::logout();
+            hovrel::LoginPanelHandler::singleton()->start();
+            settle();
+        }
+        if (firstLogin) {
+            const auto before = tour.topPanel();
+            tour.typeLogin(name, password + "-wrong");
+            tour.tapLogin();
+            const bool refused = runUntil([&] { return tour.topPanel() != before; });
+            ok = refused && tour.shoot("error_dialog") && ok;
+            tour.tapOkOfDialog();
+            settle();
+            firstLogin = false;
+        }
+        tour.typeLogin(name, password);
+        tour.tapLogin();
+        const bool home = runUntil([] {
+            return hovrel::GroupManagerPanelHandler::singleton()->isActived() ||
+                   hovrel::GroupManagerOvanePanelHandler::singleton()->isActived();
+        });
+        if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
+        ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
+    }
+
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        server.waitForFinished(3000);
+    }
+    return ok ? 0 : 1;
+}
