@@ -66,7 +66,7 @@ std::string HovrelMobile::describe(const rt::UncaughtError& error) {
     }
 }
 
-void HovrelMobile::installLoadHandler() const {
+void HovrelMobile::installLoadHandler() {
     AccessorFactory::singleton().loadHandler(
         [](const std::string& id, AccessorFactory::LoadCallback cb, std::int64_t version) {
             Api::readObject(

@@ -46,11 +46,13 @@ public:
     static std::shared_ptr<HovrelMobile> launch(const std::shared_ptr<rt::Stage>& stage,
                                                 std::optional<Server> server = std::nullopt);
 
+    // Step 6 alone: the cache reads what it does not hold through "read_object".
+    static void installLoadHandler();
+
     // The text reported for an error that escaped a handler.
     static std::string describe(const rt::UncaughtError& error);
 
 private:
-    void installLoadHandler() const;
     void chooseLanguage() const;
     void hookBackKey();
     static void setupApi(std::optional<Server> server);
