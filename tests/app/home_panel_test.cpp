@@ -2,6 +2,7 @@
 
 #include "app/panels/group_manager_ovane_panel_handler.h"
 #include "app/panels/group_manager_panel_handler.h"
+#include "app/panels/help_panel_handler.h"
 #include "app/panels/mobile_group_item.h"
 #include "app/panels/screen_routes.h"
 #include "framework/ui/components/button_handler.h"
@@ -186,6 +187,15 @@ TEST_F(HomePanelTest, TheOvaneScreenShowsArmedMonitoringAndTheUnreadCountInItsMa
     pointer.tap(*screen->getInstanceSurface("btnAlarmDown"));
     advance(250);
     EXPECT_EQ(lastSent().message["opcode"], "alarm_cancel");
+}
+
+TEST_F(HomePanelTest, TheHelpButtonOpensTheHelpPageOfTheScreen) {
+    logInAs("ovane", 1, Json::array());
+    auto help = GroupManagerOvanePanelHandler::singleton()->getInstanceSurface("btnHelp");
+    EXPECT_EQ(captionOf(*std::dynamic_pointer_cast<rt::MovieClip>(help)), "Help");
+    pointer.tap(*help);
+    advance(250);
+    EXPECT_TRUE(HelpPanelHandler::singleton()->isActived());
 }
 
 TEST_F(HomePanelTest, TheBackKeyGoesOnToTheSystem) {

@@ -42,7 +42,7 @@ const std::shared_ptr<GroupManagerOvanePanelHandler>& GroupManagerOvanePanelHand
     return instance;
 }
 
-GroupManagerOvanePanelHandler::GroupManagerOvanePanelHandler() {
+GroupManagerOvanePanelHandler::GroupManagerOvanePanelHandler() : HomePanelHandler("help_group_manger_ovane") {
     const auto& language = LanguageManager::singleton();
     attachButton(*this, "btnSetting", nullptr, &ScreenRoutes::systemSetting);
     attachButton(*this, "btnTrace", "button_caption_trace", &ScreenRoutes::trace);

@@ -25,7 +25,6 @@ protected:
     void onActive() override;
     void makeScreenButtons() override {}
     void showUnread(int unread) override;
-    std::string helpKey() const override { return "help_group_manger_ovane"; }
     void onRecordUpdate(const std::shared_ptr<AccessorObject>& record) override;
 
 private:

@@ -11,12 +11,13 @@ class GroupManagerPanelHandler : public HomePanelHandler {
 public:
     static const std::shared_ptr<GroupManagerPanelHandler>& singleton();
 
+    GroupManagerPanelHandler() : HomePanelHandler("help_group_manger") {}
+
     std::string panelId() const override { return "PanelGroupManager"; }
 
 protected:
     void makeScreenButtons() override;
     void showUnread(int unread) override;
-    std::string helpKey() const override { return "help_group_manger"; }
 };
 
 }  // namespace hovrel

@@ -15,7 +15,7 @@
 #include "framework/ao/accessor_factory.h"
 #include "framework/task/latest_task.h"
 #include "framework/ui/components/back_key_handler.h"
-#include "framework/ui/components/button_handler.h"
+#include "app/components/button_help_handler.h"
 #include "framework/ui/helper/button_helper.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "framework/ui/scroll/sort_options.h"
@@ -63,13 +63,10 @@ MobileGroupItem::Gestures rowGestures() {
 
 }  // namespace
 
-HomePanelHandler::HomePanelHandler() {
+HomePanelHandler::HomePanelHandler(const std::string& helpKey) {
     // The home screens leave the back key to the system.
     std::make_shared<BackKeyHandler>()->setKeyHandler([] { return true; }).attach(*this);
-    std::make_shared<ButtonHandler>("btnHelp")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_help"))
-        .setClickHandler([this](int) { ScreenRoutes::open(&ScreenRoutes::help, {{"info", helpKey()}}); })
-        .attach(*this);
+    std::make_shared<ButtonHelpHandler>(helpKey)->attach(*this);
 }
 
 HomePanelHandler::~HomePanelHandler() {

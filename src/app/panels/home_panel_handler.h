@@ -36,7 +36,8 @@ public:
     const std::vector<std::string>& groups() const { return _groups; }
 
 protected:
-    HomePanelHandler();
+    // `helpKey`: the help page that the screen's help button opens.
+    explicit HomePanelHandler(const std::string& helpKey);
 
     void onActive() override;
     void onActived() override;
@@ -47,7 +48,6 @@ protected:
     // The screen's own buttons (made at load) and its look of the unread count.
     virtual void makeScreenButtons() = 0;
     virtual void showUnread(int unread) = 0;
-    virtual std::string helpKey() const = 0;
     // Runs for every record update message, after the shared reactions.
     virtual void onRecordUpdate(const std::shared_ptr<class AccessorObject>& record);
 

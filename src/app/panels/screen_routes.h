@@ -26,7 +26,6 @@ struct ScreenRoutes {
     Route systemSetting;
     Route trace;
     Route monitorSetting;
-    Route help;  // "info": the help key
 
     // The application's routes, all empty at first.
     static ScreenRoutes& current();
