@@ -175,6 +175,20 @@ TEST_F(LoginPanelTest, WithoutRememberedPasswordEachActivationEmptiesTheFieldsAn
     EXPECT_EQ(loginField("tfLoginNameInfo"), "Input Username");
 }
 
+TEST_F(LoginPanelTest, AHintHidesWhenItsFieldIsTappedAndReturnsWhenTheEmptyFieldLosesTheFocus) {
+    openLogin();
+    const auto hint = login()->getInstanceSurface("tfPasswordInfo");
+    pointer.tap(*login()->getInstanceSurface("tfPassword"));
+    EXPECT_FALSE(hint->visible());
+    pointer.tap(rt::Point{4, 4});  // outside every field: the focus goes
+    EXPECT_TRUE(hint->visible());
+
+    pointer.tap(*login()->getInstanceSurface("tfLoginName"));
+    typeLogin("owner", "");
+    pointer.tap(rt::Point{4, 4});
+    EXPECT_FALSE(login()->getInstanceSurface("tfLoginNameInfo")->visible());  // the name is not empty
+}
+
 TEST_F(LoginPanelTest, AMissingAccountRecordBringsTheLoginScreenBack) {
     openLogin();
     const ApiRequest request = startLogin();

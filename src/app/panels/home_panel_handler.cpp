@@ -77,7 +77,7 @@ void HomePanelHandler::onLoaded(const IAssetLoader* loader) {
     PopupPanelHandler::onLoaded(loader);
     makeList();
     makeScreenButtons();
-    std::weak_ptr<HomePanelHandler> weak = std::static_pointer_cast<HomePanelHandler>(shared_from_this());
+    std::weak_ptr<HomePanelHandler> weak = weakSelf();
     _onUpdate = makeMessageCallback([weak](const GameMessage& message) {
         if (auto self = weak.lock()) self->reactToUpdate(message);
     });
@@ -120,7 +120,7 @@ void HomePanelHandler::refresh() {
     if (auto title = std::dynamic_pointer_cast<rt::TextField>(getInstanceSurface("tfTitle")))
         title->setText(LanguageManager::singleton().translate("panel_title_group_manager", {{"count", ids.size()}}));
     _groups.clear();
-    std::weak_ptr<HomePanelHandler> weak = std::static_pointer_cast<HomePanelHandler>(shared_from_this());
+    std::weak_ptr<HomePanelHandler> weak = weakSelf();
     for (const auto& id : ids) {
         AccessorFactory::singleton().loadAs<MobileGroup>(
             id, LatestTask::make(token, [weak](const std::shared_ptr<MobileGroup>& group) {
@@ -145,7 +145,7 @@ void HomePanelHandler::addCreateRow() {
 }
 
 void HomePanelHandler::updateUnread() {
-    std::weak_ptr<HomePanelHandler> weak = std::static_pointer_cast<HomePanelHandler>(shared_from_this());
+    std::weak_ptr<HomePanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<Notifications>(notificationsId(), [weak](const std::shared_ptr<Notifications>& record) {
         auto self = weak.lock();
         if (self && record) self->showUnread(record->unread());
@@ -175,7 +175,7 @@ void HomePanelHandler::reactToUpdate(const GameMessage& message) {
 }
 
 void HomePanelHandler::groupChanged(const std::string& id) {
-    std::weak_ptr<HomePanelHandler> weak = std::static_pointer_cast<HomePanelHandler>(shared_from_this());
+    std::weak_ptr<HomePanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<MobileGroup>(id, [weak, id](const std::shared_ptr<MobileGroup>& group) {
         auto self = weak.lock();
         if (self && group && (group->isErased() || !listed(self->_groups, id))) self->refresh();
@@ -183,7 +183,7 @@ void HomePanelHandler::groupChanged(const std::string& id) {
 }
 
 void HomePanelHandler::gatewayChanged(const std::string& id) {
-    std::weak_ptr<HomePanelHandler> weak = std::static_pointer_cast<HomePanelHandler>(shared_from_this());
+    std::weak_ptr<HomePanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<Gateway>(id, [weak](const std::shared_ptr<Gateway>& gateway) {
         auto self = weak.lock();
         if (!self || !gateway) return;
@@ -203,5 +203,7 @@ std::shared_ptr<rt::MovieClip> HomePanelHandler::clipNamed(const char* name) con
 std::shared_ptr<rt::DisplayObjectContainer> HomePanelHandler::list() const {
     return std::dynamic_pointer_cast<rt::DisplayObjectContainer>(getInstanceSurface(GROUP_LIST));
 }
+
+std::weak_ptr<HomePanelHandler> HomePanelHandler::weakSelf() { return std::static_pointer_cast<HomePanelHandler>(shared_from_this()); }
 
 }  // namespace hovrel

@@ -64,6 +64,7 @@ private:
     void groupChanged(const std::string& id);
     void gatewayChanged(const std::string& id);
     std::shared_ptr<rt::DisplayObjectContainer> list() const;
+    std::weak_ptr<HomePanelHandler> weakSelf();
 
     std::vector<std::string> _groups;
     std::vector<std::shared_ptr<MobileGroupItem>> _items;

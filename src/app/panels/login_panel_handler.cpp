@@ -82,7 +82,7 @@ void LoginPanelHandler::onLoaded(const IAssetLoader* loader) {
 
 void LoginPanelHandler::makeButtons() {
     const auto& language = LanguageManager::singleton();
-    std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+    std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     auto tapped = [weak](void (LoginPanelHandler::*handler)(int)) {
         return [weak, handler](const std::shared_ptr<rt::MovieClip>&, int state) {
             if (auto self = weak.lock()) ((*self).*handler)(state);
@@ -101,7 +101,7 @@ void LoginPanelHandler::makeButtons() {
 void LoginPanelHandler::followHint(const char* fieldName, const char* hintName) {
     auto field = fieldNamed(fieldName);
     if (!field) return;
-    std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+    std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     _hintListeners.push_back(field->addEventListener(rt::EventType::PointerDown, [weak, hintName](rt::Event&) {
         if (auto self = weak.lock())
             if (auto hint = self->fieldNamed(hintName)) hint->setVisible(false);
@@ -148,7 +148,7 @@ void LoginPanelHandler::loginTapped(int state) {
         return;
     }
     lock();
-    std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+    std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     Api::start(fieldText(NAME_FIELD), PLATFORM, [weak] {
         auto self = weak.lock();
         if (!self) return;
@@ -208,7 +208,7 @@ void LoginPanelHandler::loginSucceeded(const Json& data) {
     const Json* online = member("online");
     const bool isOnline = !(online && online->is_boolean() && !online->get<bool>());
 
-    std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+    std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<Gateway>(gatewayId && gatewayId->is_string() ? gatewayId->get<std::string>() : "",
                                                  [weak, isOnline](const std::shared_ptr<Gateway>& gateway) {
                                                      if (auto self = weak.lock()) self->gatewayArrived(gateway, isOnline);
@@ -218,7 +218,7 @@ void LoginPanelHandler::loginSucceeded(const Json& data) {
 void LoginPanelHandler::gatewayArrived(const std::shared_ptr<Gateway>& gateway, bool online) {
     if (!gateway) return;
     HelperManager::setGateway(gateway);
-    std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+    std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<Account>(StorageManager::loginName(),
                                                  [weak, gateway](const std::shared_ptr<Account>& account) {
                                                      if (auto self = weak.lock()) self->openHomeScreen(account, gateway);
@@ -232,7 +232,7 @@ void LoginPanelHandler::openHomeScreen(const std::shared_ptr<Account>& account, 
     if (!account) {
         // Without the account there is no home screen to show: the login
         // screen comes back (after its fade-out, when that is under way).
-        std::weak_ptr<LoginPanelHandler> weak = std::static_pointer_cast<LoginPanelHandler>(shared_from_this());
+        std::weak_ptr<LoginPanelHandler> weak = weakSelf();
         rt::Loop::current().defer([weak] {
             if (auto self = weak.lock()) {
                 self->_skipAutoLoginOnce = true;
@@ -270,5 +270,7 @@ std::string LoginPanelHandler::fieldText(const char* name) const {
 void LoginPanelHandler::setFieldText(const char* name, const std::string& text) const {
     if (auto field = fieldNamed(name)) field->setText(text);
 }
+
+std::weak_ptr<LoginPanelHandler> LoginPanelHandler::weakSelf() { return std::static_pointer_cast<LoginPanelHandler>(shared_from_this()); }
 
 }  // namespace hovrel

@@ -61,6 +61,7 @@ private:
     void loginFailed();
 
     std::shared_ptr<rt::MovieClip> clipNamed(const char* name) const;
+    std::weak_ptr<LoginPanelHandler> weakSelf();
     std::shared_ptr<rt::TextField> fieldNamed(const char* name) const;
     std::string fieldText(const char* name) const;
     void setFieldText(const char* name, const std::string& text) const;
