@@ -1,7 +1,9 @@
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/effect_helper.h"
 #include "framework/ui/panel_manager.h"
+#include "framework/timer/slice_timer.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/text/text_field.h"
 #include "support/component_panel.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +223,30 @@ TEST_F(ButtonHandlerTest, APointerPictureFollowsThePointerWhileOverTheButton) {
     EXPECT_EQ(picture->parent(), nullptr);
     EXPECT_TRUE(host.pointerVisible);
     pointer.release({600, 900});
+}
+
+TEST_F(ButtonHandlerTest, TheCaptionRetryWaitsForTheFieldAndStopsWhenTheClipIsGone) {
+    auto bare = button("btnBare");
+    bare->setCaption("Later").attach(*panel);
+    open();
+    auto clip = clipOf("btnBare");
+
+    bare->updateCaption();
+    advance(41 * 3);
+    EXPECT_EQ(SliceTimer::pendingCount(), 1u) << "retries while the caption field is missing";
+
+    auto field = std::make_shared<rt::TextField>();
+    field->setName("tfCaption");
+    clip->addChild(field);
+    advance(41);
+    EXPECT_EQ(field->text(), "Later");
+    EXPECT_EQ(SliceTimer::pendingCount(), 0u);
+
+    clip->removeChild(field);
+    bare->updateCaption();
+    panel->panel()->removeChild(clip);
+    advance(41);
+    EXPECT_EQ(SliceTimer::pendingCount(), 0u) << "the clip is gone: no more retries";
 }
 
 }  // namespace

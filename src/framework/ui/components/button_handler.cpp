@@ -195,7 +195,11 @@ void ButtonHandler::updateCaption() {
         auto weak = weakSelf();
         _captionUpdate = SliceTimer::create([weak](double) {
             auto self = weak.lock();
-            return self && !self->showCaption();
+            auto drawn = self ? self->clip() : nullptr;
+            // Retry while the clip waits for its caption field; stop once the
+            // button or its clip has left.
+            if (!drawn || drawn->parent() == nullptr) return false;
+            return !self->showCaption();
         });
     }
     _captionUpdate->start();

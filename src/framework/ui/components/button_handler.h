@@ -66,10 +66,11 @@ public:
     // The state modulo the number of states; calls no handler.
     ButtonHandler& setState(int value);
 
-protected:
     // Shows the caption at the next slice, retrying at each slice until the
-    // clip has its caption field.
+    // clip has its caption field; stops once the clip has left its owner.
     void updateCaption();
+
+protected:
     // The bound clip; nullptr before load (or without a clip of that name).
     std::shared_ptr<rt::MovieClip> clip() const { return _clip.lock(); }
 
