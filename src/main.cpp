@@ -1,4 +1,5 @@
 #include "app/hovrel_mobile.h"
+#include "framework/misc/process_state.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
@@ -34,5 +35,9 @@ int main(int argc, char** argv) {
     rt::qt::StageWindow window(stage);
     window.show();
     auto root = hovrel::HovrelMobile::launch(stage);
-    return QGuiApplication::exec();
+    const int status = QGuiApplication::exec();
+    // Process-wide services hold timers and sockets of the loop: let them go
+    // while the loop and Qt still exist.
+    hovrel::resetProcessState();
+    return status;
 }

@@ -14,6 +14,7 @@
 #include "app/panels/group_manager_ovane_panel_handler.h"
 #include "app/panels/group_manager_panel_handler.h"
 #include "app/panels/login_panel_handler.h"
+#include "framework/misc/process_state.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/panel_manager.h"
 #include "runtime/display/movie_clip.h"
@@ -230,5 +231,8 @@ int main(int argc, char** argv) {
         server.terminate();
         server.waitForFinished(3000);
     }
+    // Process-wide services hold timers and sockets of the loop: let them go
+    // while the loop and Qt still exist.
+    hovrel::resetProcessState();
     return ok ? 0 : 1;
 }
