@@ -189,18 +189,18 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileNode(const Json& def, const Scop
     if (def.contains("class")) return compileClassUse(def, scope);
 
     const std::string kind = text(def, "type", "clip", scope);
-    auto spec = std::make_shared<NodeSpec>();
+    auto nodeSpec = std::make_shared<NodeSpec>();
     std::initializer_list<const char*> kindKeys = CLIP_KEYS;
     if (kind == "clip") {
-        spec->kind = NodeSpec::Kind::Clip;
+        nodeSpec->kind = NodeSpec::Kind::Clip;
     } else if (kind == "shape") {
-        spec->kind = NodeSpec::Kind::Shape;
+        nodeSpec->kind = NodeSpec::Kind::Shape;
         kindKeys = SHAPE_KEYS;
     } else if (kind == "text") {
-        spec->kind = NodeSpec::Kind::Text;
+        nodeSpec->kind = NodeSpec::Kind::Text;
         kindKeys = TEXT_KEYS;
     } else if (kind == "bitmap") {
-        spec->kind = NodeSpec::Kind::Bitmap;
+        nodeSpec->kind = NodeSpec::Kind::Bitmap;
         kindKeys = BITMAP_KEYS;
     } else {
         scope.at("type").fail("unknown node type \"" + kind + "\" (clip, shape, text or bitmap)");
@@ -209,40 +209,40 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileNode(const Json& def, const Scop
         if (templateRoot && key == "params") continue;
         if (!listed(key, {COMMON_KEYS, kindKeys})) scope.at(key).fail("unknown key for a " + kind + " node");
     }
-    applyCommon(*spec, def, scope);
-    switch (spec->kind) {
-        case NodeSpec::Kind::Clip: compileClip(*spec, def, scope); break;
-        case NodeSpec::Kind::Shape: compileShape(*spec, def, scope); break;
-        case NodeSpec::Kind::Text: compileText(*spec, def, scope); break;
+    applyCommon(*nodeSpec, def, scope);
+    switch (nodeSpec->kind) {
+        case NodeSpec::Kind::Clip: compileClip(*nodeSpec, def, scope); break;
+        case NodeSpec::Kind::Shape: compileShape(*nodeSpec, def, scope); break;
+        case NodeSpec::Kind::Text: compileText(*nodeSpec, def, scope); break;
         case NodeSpec::Kind::Bitmap: {
             const std::string name = text(def, "bitmap", "", scope);
             if (name.empty()) scope.at("bitmap").fail("a bitmap node needs the name of a bitmap");
-            spec->bitmap = compileBitmap(name);
-            if (!spec->bitmap) scope.at("bitmap").fail("no bitmap named \"" + name + "\"");
-            spec->smoothing = flag(def, "smoothing", true, scope);
+            nodeSpec->bitmap = compileBitmap(name);
+            if (!nodeSpec->bitmap) scope.at("bitmap").fail("no bitmap named \"" + name + "\"");
+            nodeSpec->smoothing = flag(def, "smoothing", true, scope);
             break;
         }
     }
-    return spec;
+    return nodeSpec;
 }
 
-void AssetCompiler::applyCommon(NodeSpec& spec, const Json& def, const Scope& scope) {
-    spec.name = text(def, "name", spec.name, scope);
-    spec.x = number(def, "x", spec.x, scope);
-    spec.y = number(def, "y", spec.y, scope);
-    if (def.contains("scale")) spec.scaleX = spec.scaleY = number(def, "scale", 1, scope);
-    spec.scaleX = number(def, "scaleX", spec.scaleX, scope);
-    spec.scaleY = number(def, "scaleY", spec.scaleY, scope);
-    spec.alpha = number(def, "alpha", spec.alpha, scope);
-    spec.visible = flag(def, "visible", spec.visible, scope);
-    if (def.contains("mouseEnabled")) spec.mouseEnabled = flag(def, "mouseEnabled", true, scope);
-    if (def.contains("filters")) spec.filters = compileFilters(def["filters"], scope.at("filters"));
-    if (def.contains("on")) spec.on = compileFrames(def["on"], scope.at("on"));
-    spec.mask = text(def, "mask", spec.mask, scope);
+void AssetCompiler::applyCommon(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
+    nodeSpec.name = text(def, "name", nodeSpec.name, scope);
+    nodeSpec.x = number(def, "x", nodeSpec.x, scope);
+    nodeSpec.y = number(def, "y", nodeSpec.y, scope);
+    if (def.contains("scale")) nodeSpec.scaleX = nodeSpec.scaleY = number(def, "scale", 1, scope);
+    nodeSpec.scaleX = number(def, "scaleX", nodeSpec.scaleX, scope);
+    nodeSpec.scaleY = number(def, "scaleY", nodeSpec.scaleY, scope);
+    nodeSpec.alpha = number(def, "alpha", nodeSpec.alpha, scope);
+    nodeSpec.visible = flag(def, "visible", nodeSpec.visible, scope);
+    if (def.contains("mouseEnabled")) nodeSpec.mouseEnabled = flag(def, "mouseEnabled", true, scope);
+    if (def.contains("filters")) nodeSpec.filters = compileFilters(def["filters"], scope.at("filters"));
+    if (def.contains("on")) nodeSpec.on = compileFrames(def["on"], scope.at("on"));
+    nodeSpec.mask = text(def, "mask", nodeSpec.mask, scope);
 }
 
 // Appends the children listed under "children" and returns the last frame they stand on.
-int AssetCompiler::addChildren(NodeSpec& spec, const Json& def, const Scope& scope) {
+int AssetCompiler::addChildren(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
     int lastFrame = 1;
     if (!def.contains("children")) return lastFrame;
     const Scope here = scope.at("children");
@@ -251,26 +251,26 @@ int AssetCompiler::addChildren(NodeSpec& spec, const Json& def, const Scope& sco
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto child = compileNode(children[i], here.item(i, children[i]));
         for (int frame : child->on) lastFrame = std::max(lastFrame, frame);
-        spec.children.push_back(std::move(child));
+        nodeSpec.children.push_back(std::move(child));
     }
-    for (const auto& child : spec.children) {
+    for (const auto& child : nodeSpec.children) {
         if (child->mask.empty()) continue;
-        const bool found = std::any_of(spec.children.begin(), spec.children.end(),
+        const bool found = std::any_of(nodeSpec.children.begin(), nodeSpec.children.end(),
                                        [&](const auto& other) { return other != child && other->name == child->mask; });
         if (!found) here.fail(child->name + ": no sibling named \"" + child->mask + "\" to mask it");
     }
     return lastFrame;
 }
 
-void AssetCompiler::compileClip(NodeSpec& spec, const Json& def, const Scope& scope) {
-    int lastFrame = addChildren(spec, def, scope);
+void AssetCompiler::compileClip(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
+    int lastFrame = addChildren(nodeSpec, def, scope);
     if (def.contains("labels")) {
         const Scope here = scope.at("labels");
         if (!def["labels"].is_object()) here.fail("expected an object from label to frame");
         for (const auto& [label, frame] : def["labels"].items()) {
             const double number = numberOf(frame, here.at(label));
             if (number < 1 || number > MAX_FRAMES || number != std::floor(number)) here.at(label).fail("expected a frame number");
-            spec.labels.push_back({label, static_cast<int>(number)});
+            nodeSpec.labels.push_back({label, static_cast<int>(number)});
             lastFrame = std::max(lastFrame, static_cast<int>(number));
         }
     }
@@ -278,17 +278,17 @@ void AssetCompiler::compileClip(NodeSpec& spec, const Json& def, const Scope& sc
     if (frames < lastFrame || frames > MAX_FRAMES || frames != std::floor(frames)) {
         scope.at("frames").fail("expected a whole number of frames, at least " + std::to_string(lastFrame) + " (the children and labels use it)");
     }
-    spec.frames = static_cast<int>(frames);
-    spec.mouseChildren = flag(def, "mouseChildren", true, scope);
-    spec.buttonMode = flag(def, "buttonMode", false, scope);
+    nodeSpec.frames = static_cast<int>(frames);
+    nodeSpec.mouseChildren = flag(def, "mouseChildren", true, scope);
+    nodeSpec.buttonMode = flag(def, "buttonMode", false, scope);
 }
 
-void AssetCompiler::compileShape(NodeSpec& spec, const Json& def, const Scope& scope) {
+void AssetCompiler::compileShape(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
     if (!def.contains("draw")) return;
     const Scope here = scope.at("draw");
     const Json& figures = def["draw"];
     if (!figures.is_array()) here.fail("expected a list of figures");
-    for (std::size_t i = 0; i < figures.size(); ++i) spec.figures.push_back(compileFigure(figures[i], here.item(i, figures[i])));
+    for (std::size_t i = 0; i < figures.size(); ++i) nodeSpec.figures.push_back(compileFigure(figures[i], here.item(i, figures[i])));
 }
 
 FigureSpec AssetCompiler::compileFigure(const Json& def, const Scope& scope) {
@@ -367,8 +367,8 @@ FigureSpec AssetCompiler::compileFigure(const Json& def, const Scope& scope) {
     return figure;
 }
 
-void AssetCompiler::compileText(NodeSpec& spec, const Json& def, const Scope& scope) {
-    TextSpec& t = spec.text;
+void AssetCompiler::compileText(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
+    TextSpec& t = nodeSpec.text;
     const Scope themeScope{scope.file, scope.path, nullptr};
     const Json* fontFamily = findTheme("font.family");
     const Json* bodySize = findTheme("type.body");
@@ -412,7 +412,7 @@ void AssetCompiler::compileText(NodeSpec& spec, const Json& def, const Scope& sc
     if (maxChars < 0 || maxChars != std::floor(maxChars)) scope.at("maxChars").fail("expected a whole number, 0 for no limit");
     t.maxChars = static_cast<std::size_t>(maxChars);
     // Labels let presses through to what lies beneath; input fields take them.
-    if (!spec.mouseEnabled) spec.mouseEnabled = input;
+    if (!nodeSpec.mouseEnabled) nodeSpec.mouseEnabled = input;
 }
 
 std::vector<Filter> AssetCompiler::compileFilters(const Json& list, const Scope& scope) {
@@ -484,14 +484,14 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileTemplateUse(const Json& def, con
     _templateStack.push_back(name);
     Scope bodyScope = templateScope;
     bodyScope.params = &params;
-    auto spec = compileNode(body, bodyScope, true);
+    auto nodeSpec = compileNode(body, bodyScope, true);
     _templateStack.pop_back();
-    applyCommon(*spec, def, scope);
+    applyCommon(*nodeSpec, def, scope);
     if (def.contains("children")) {
-        if (spec->kind != NodeSpec::Kind::Clip) scope.at("children").fail("template \"" + name + "\" is not a clip: it takes no children");
-        spec->frames = std::max(spec->frames, addChildren(*spec, def, scope));
+        if (nodeSpec->kind != NodeSpec::Kind::Clip) scope.at("children").fail("template \"" + name + "\" is not a clip: it takes no children");
+        nodeSpec->frames = std::max(nodeSpec->frames, addChildren(*nodeSpec, def, scope));
     }
-    return spec;
+    return nodeSpec;
 }
 
 std::shared_ptr<NodeSpec> AssetCompiler::compileClassUse(const Json& def, const Scope& scope) {
@@ -506,9 +506,9 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileClassUse(const Json& def, const 
         used = _base->classSpec(name);
     }
     if (!used) scope.at("class").fail("no class named \"" + name + "\"");
-    auto spec = std::make_shared<NodeSpec>(*used);
-    applyCommon(*spec, def, scope);
-    return spec;
+    auto nodeSpec = std::make_shared<NodeSpec>(*used);
+    applyCommon(*nodeSpec, def, scope);
+    return nodeSpec;
 }
 
 std::shared_ptr<const NodeSpec> AssetCompiler::compileClass(const std::string& name) {
@@ -516,10 +516,10 @@ std::shared_ptr<const NodeSpec> AssetCompiler::compileClass(const std::string& n
     const auto& entry = _sections.classes.find(name)->second;
     const Scope scope{entry.file, "classes." + name, nullptr};
     if (!_classesInProgress.insert(name).second) scope.fail("class \"" + name + "\" uses itself");
-    std::shared_ptr<const NodeSpec> spec = compileNode(entry.value, scope);
+    std::shared_ptr<const NodeSpec> nodeSpec = compileNode(entry.value, scope);
     _classesInProgress.erase(name);
-    _classes.emplace(name, spec);
-    return spec;
+    _classes.emplace(name, nodeSpec);
+    return nodeSpec;
 }
 
 void AssetCompiler::checkTemplate(const std::string& name) {

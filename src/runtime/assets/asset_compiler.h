@@ -36,11 +36,11 @@ private:
     std::shared_ptr<NodeSpec> compileNode(const Json& def, const Scope& scope, bool templateRoot = false);
     std::shared_ptr<NodeSpec> compileTemplateUse(const Json& def, const Scope& scope);
     std::shared_ptr<NodeSpec> compileClassUse(const Json& def, const Scope& scope);
-    void applyCommon(NodeSpec& spec, const Json& def, const Scope& scope);
-    void compileClip(NodeSpec& spec, const Json& def, const Scope& scope);
-    int addChildren(NodeSpec& spec, const Json& def, const Scope& scope);
-    void compileShape(NodeSpec& spec, const Json& def, const Scope& scope);
-    void compileText(NodeSpec& spec, const Json& def, const Scope& scope);
+    void applyCommon(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
+    void compileClip(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
+    int addChildren(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
+    void compileShape(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
+    void compileText(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
     FigureSpec compileFigure(const Json& def, const Scope& scope);
     std::vector<Filter> compileFilters(const Json& list, const Scope& scope);
     std::vector<int> compileFrames(const Json& value, const Scope& scope);

@@ -40,7 +40,7 @@ bool AssetLibrary::hasClass(std::string_view className) const { return _classes.
 
 std::vector<std::string> AssetLibrary::classNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, spec] : _classes) names.push_back(name);
+    for (const auto& [name, nodeSpec] : _classes) names.push_back(name);
     return names;
 }
 
@@ -50,8 +50,8 @@ std::shared_ptr<const NodeSpec> AssetLibrary::classSpec(std::string_view classNa
 }
 
 std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {
-    auto spec = classSpec(className);
-    return spec ? buildNode(*spec) : nullptr;
+    auto nodeSpec = classSpec(className);
+    return nodeSpec ? buildNode(*nodeSpec) : nullptr;
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::createClip(std::string_view className) const {

@@ -39,33 +39,33 @@ void draw(Graphics& graphics, const FigureSpec& figure) {
     graphics.endFill();
 }
 
-std::shared_ptr<TextField> buildText(const TextSpec& spec) {
+std::shared_ptr<TextField> buildText(const TextSpec& nodeSpec) {
     auto field = std::make_shared<TextField>();
-    field->setFormat(spec.format);
-    field->setVerticalAlign(spec.verticalAlign);
-    field->setType(spec.type);
-    field->setMultiline(spec.multiline);
-    field->setWordWrap(spec.wordWrap);
-    field->setDisplayAsPassword(spec.password);
-    field->setRestrict(spec.restrict);
-    field->setMaxChars(spec.maxChars);
-    field->setWidth(spec.width);
-    field->setHeight(spec.height);
-    field->setText(spec.text);
+    field->setFormat(nodeSpec.format);
+    field->setVerticalAlign(nodeSpec.verticalAlign);
+    field->setType(nodeSpec.type);
+    field->setMultiline(nodeSpec.multiline);
+    field->setWordWrap(nodeSpec.wordWrap);
+    field->setDisplayAsPassword(nodeSpec.password);
+    field->setRestrict(nodeSpec.restrict);
+    field->setMaxChars(nodeSpec.maxChars);
+    field->setWidth(nodeSpec.width);
+    field->setHeight(nodeSpec.height);
+    field->setText(nodeSpec.text);
     return field;
 }
 
-std::shared_ptr<MovieClip> buildClip(const NodeSpec& spec) {
+std::shared_ptr<MovieClip> buildClip(const NodeSpec& nodeSpec) {
     auto clip = std::make_shared<MovieClip>();
-    clip->setTotalFrames(spec.frames);
-    for (const auto& label : spec.labels) clip->addFrameLabel(label.name, label.frame);
+    clip->setTotalFrames(nodeSpec.frames);
+    for (const auto& label : nodeSpec.labels) clip->addFrameLabel(label.name, label.frame);
     std::vector<std::shared_ptr<DisplayObject>> built;
-    for (const auto& child : spec.children) {
+    for (const auto& child : nodeSpec.children) {
         built.push_back(buildNode(*child));
         clip->addTimelineChild(built.back(), child->on);
     }
-    for (std::size_t i = 0; i < spec.children.size(); ++i) {
-        const std::string& maskName = spec.children[i]->mask;
+    for (std::size_t i = 0; i < nodeSpec.children.size(); ++i) {
+        const std::string& maskName = nodeSpec.children[i]->mask;
         if (maskName.empty()) continue;
         for (const auto& candidate : built) {
             if (candidate->name() == maskName && candidate != built[i]) {
@@ -74,34 +74,34 @@ std::shared_ptr<MovieClip> buildClip(const NodeSpec& spec) {
             }
         }
     }
-    clip->setMouseChildren(spec.mouseChildren);
-    clip->setButtonMode(spec.buttonMode);
+    clip->setMouseChildren(nodeSpec.mouseChildren);
+    clip->setButtonMode(nodeSpec.buttonMode);
     return clip;
 }
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> buildNode(const NodeSpec& spec) {
+std::shared_ptr<DisplayObject> buildNode(const NodeSpec& nodeSpec) {
     std::shared_ptr<DisplayObject> node;
-    switch (spec.kind) {
-        case NodeSpec::Kind::Clip: node = buildClip(spec); break;
+    switch (nodeSpec.kind) {
+        case NodeSpec::Kind::Clip: node = buildClip(nodeSpec); break;
         case NodeSpec::Kind::Shape: {
             auto shape = std::make_shared<Shape>();
-            for (const auto& figure : spec.figures) draw(shape->graphics(), figure);
+            for (const auto& figure : nodeSpec.figures) draw(shape->graphics(), figure);
             node = shape;
             break;
         }
-        case NodeSpec::Kind::Text: node = buildText(spec.text); break;
-        case NodeSpec::Kind::Bitmap: node = std::make_shared<Bitmap>(spec.bitmap, spec.smoothing); break;
+        case NodeSpec::Kind::Text: node = buildText(nodeSpec.text); break;
+        case NodeSpec::Kind::Bitmap: node = std::make_shared<Bitmap>(nodeSpec.bitmap, nodeSpec.smoothing); break;
     }
-    node->setName(spec.name);
-    node->setPosition(spec.x, spec.y);
-    node->setScaleX(spec.scaleX);
-    node->setScaleY(spec.scaleY);
-    node->setAlpha(spec.alpha);
-    node->setVisible(spec.visible);
-    if (spec.mouseEnabled) node->setMouseEnabled(*spec.mouseEnabled);
-    node->setFilters(spec.filters);
+    node->setName(nodeSpec.name);
+    node->setPosition(nodeSpec.x, nodeSpec.y);
+    node->setScaleX(nodeSpec.scaleX);
+    node->setScaleY(nodeSpec.scaleY);
+    node->setAlpha(nodeSpec.alpha);
+    node->setVisible(nodeSpec.visible);
+    if (nodeSpec.mouseEnabled) node->setMouseEnabled(*nodeSpec.mouseEnabled);
+    node->setFilters(nodeSpec.filters);
     return node;
 }
 

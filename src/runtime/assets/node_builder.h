@@ -9,6 +9,6 @@ namespace rt {
 
 // Builds a fresh display tree from a compiled node: clips are MovieClips on
 // frame 1, shapes draw their figures, text fields and bitmaps as specified.
-std::shared_ptr<DisplayObject> buildNode(const NodeSpec& spec);
+std::shared_ptr<DisplayObject> buildNode(const NodeSpec& nodeSpec);
 
 }  // namespace rt
