@@ -5,6 +5,7 @@
 #include "app/managers/api_answer_decoder.h"
 #include "app/managers/api_envelope.h"
 #include "runtime/net/zlib_codec.h"
+#include "reporting/timing_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -116,40 +117,21 @@ BENCHMARK(BM_AnswerRawInflate);
 
 // The console report, then messages per second and the ratio of each to
 // raw zlib on the same bytes.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            _seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
-    }
-    void printSummary() const {
-        std::printf("\n%-34s %14s %14s\n", "", "per second", "time / zlib");
-        printRatio("requests built and encoded", "BM_RequestEncode", "BM_RequestRawDeflate");
-        printRatio("answers decoded", "BM_AnswerDecode", "BM_AnswerRawInflate");
-    }
+void printRatio(const hovrel::bench::TimingReporter& reporter, const char* what, const std::string& measured,
+                const std::string& floor) {
+    const auto& seconds = reporter.seconds();
+    const auto m = seconds.find(measured);
+    const auto f = seconds.find(floor);
+    if (m == seconds.end() || f == seconds.end()) return;
+    std::printf("%-34s %14.0f %14.2f\n", what, 1 / m->second, m->second / f->second);
+}
 
-private:
-    void printRatio(const char* what, const std::string& measured, const std::string& floor) const {
-        const auto m = _seconds.find(measured);
-        const auto f = _seconds.find(floor);
-        if (m == _seconds.end() || f == _seconds.end()) return;
-        std::printf("%-34s %14.0f %14.2f\n", what, 1 / m->second, m->second / f->second);
-    }
-
-    std::map<std::string, double> _seconds;
-};
+void printSummary(const hovrel::bench::TimingReporter& reporter) {
+    std::printf("\n%-34s %14s %14s\n", "", "per second", "time / zlib");
+    printRatio(reporter, "requests built and encoded", "BM_RequestEncode", "BM_RequestRawDeflate");
+    printRatio(reporter, "answers decoded", "BM_AnswerDecode", "BM_AnswerRawInflate");
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return hovrel::bench::runBenchmarks(argc, argv, printSummary); }

@@ -4,6 +4,7 @@
 #include "app/managers/accessor_wrapper.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
+#include "reporting/timing_reporter.h"
 #include "support/virtual_loop.h"
 
 #include <benchmark/benchmark.h>
@@ -129,36 +130,16 @@ BENCHMARK(BM_ParseAndApplyUpdates)->Unit(benchmark::kMillisecond);
 
 // The console report, followed by records per second and the ratio of each
 // benchmark's time to the floor of parsing alone.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            _secondsPerAnswer[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        }
+void printSummary(const hovrel::bench::TimingReporter& reporter) {
+    const auto& seconds = reporter.seconds();
+    const auto floor = seconds.find("BM_ParseOnly");
+    if (floor == seconds.end()) return;
+    std::printf("\n%-30s %16s %16s\n", "answer of 2000 records", "records/s", "time / parse");
+    for (const auto& [name, perAnswer] : seconds) {
+        std::printf("%-30s %16.0f %16.2f\n", name.c_str(), RECORD_COUNT / perAnswer, perAnswer / floor->second);
     }
-    void printSummary() const {
-        const auto floor = _secondsPerAnswer.find("BM_ParseOnly");
-        if (floor == _secondsPerAnswer.end()) return;
-        std::printf("\n%-30s %16s %16s\n", "answer of 2000 records", "records/s", "time / parse");
-        for (const auto& [name, seconds] : _secondsPerAnswer) {
-            std::printf("%-30s %16.0f %16.2f\n", name.c_str(), RECORD_COUNT / seconds, seconds / floor->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> _secondsPerAnswer;
-};
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return hovrel::bench::runBenchmarks(argc, argv, printSummary); }

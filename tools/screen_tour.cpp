@@ -19,6 +19,7 @@
 #include "framework/ui/panel_manager.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
+#include "runtime/qt/qt_event_wait.h"
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
@@ -57,13 +58,7 @@ struct Options {
 };
 
 bool runUntil(const std::function<bool()>& done, int limitMs = WAIT_LIMIT_MS) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return rt::qt::runEventsUntil(done, limitMs);
 }
 
 void settle() {

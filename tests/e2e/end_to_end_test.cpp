@@ -1,10 +1,8 @@
 #include "end_to_end_test.h"
 
 #include "framework/misc/process_state.h"
+#include "runtime/qt/qt_event_wait.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 namespace hovrel::testing {
 
@@ -30,17 +28,7 @@ DevServer& EndToEndTest::server() {
 }
 
 bool EndToEndTest::runUntil(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    // Wakes the wait below regularly, so that the limit is checked.
-    QTimer heartbeat;
-    heartbeat.start(20);
-    QEventLoop events;
-    while (!done()) {
-        if (elapsed.elapsed() >= limitMs) return false;
-        events.processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return rt::qt::runEventsUntil(done, limitMs);
 }
 
 void EndToEndTest::runPending() { QCoreApplication::processEvents(); }

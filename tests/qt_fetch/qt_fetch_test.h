@@ -2,15 +2,13 @@
 
 #include "framework/misc/process_state.h"
 #include "loopback_http_server.h"
+#include "runtime/qt/qt_event_wait.h"
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_url_fetcher.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -48,16 +46,7 @@ protected:
     }
 
     static bool runUntil(const std::function<bool()>& done, int limitMs = 10000) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QTimer heartbeat;
-        heartbeat.start(20);
-        QEventLoop events;
-        while (!done()) {
-            if (elapsed.elapsed() >= limitMs) return false;
-            events.processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
+        return rt::qt::runEventsUntil(done, limitMs);
     }
 
     int _argc = 1;
