@@ -3,6 +3,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
+#include "runtime/qt/qt_font_registry.h"
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-// The platform first (loop, sockets, URL fetching, text, device language,
+// The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // storage, the window with its stage), then the application's start-up on
 // that stage.
 int main(int argc, char** argv) {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     rt::UrlFetcher::setCurrent(&urls);
     rt::qt::QtTextEngine textEngine;
     rt::TextEngine::setCurrent(&textEngine);
+    rt::qt::QtFontRegistry fonts;
+    rt::FontRegistry::setCurrent(&fonts);
     rt::qt::installDeviceLanguage();
     rt::FileLocalStorage storage(rt::qt::applicationDataFolder());
     rt::LocalStorage::setCurrent(&storage);

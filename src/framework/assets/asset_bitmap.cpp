@@ -19,7 +19,10 @@ std::shared_ptr<const rt::BitmapData> AssetBitmap::bitmapData() const {
 bool AssetBitmap::take(const PackageClass& found) {
     static BitmapCache cache;
     auto data = cache.obtain(clsName(), [&] { return found.bitmapData(); });
-    if (!data) return false;
+    if (!data) {
+        Log::error("AssetBitmap:", clsName(), "is no bitmap");
+        return false;
+    }
     _bitmap = std::make_shared<rt::Bitmap>(std::move(data));
     addChild(_bitmap);
     return true;

@@ -12,6 +12,8 @@ std::shared_ptr<const rt::BitmapData> PackageClass::bitmapData() const {
     return library ? library->bitmapData(name) : nullptr;
 }
 
+std::shared_ptr<const rt::FontData> PackageClass::font() const { return library ? library->font(name) : nullptr; }
+
 const std::shared_ptr<AssetDomain>& AssetDomain::application() {
     static std::shared_ptr<AssetDomain> instance = std::make_shared<AssetDomain>();
     static const bool registered = [] {
@@ -28,7 +30,7 @@ void AssetDomain::add(std::shared_ptr<const rt::AssetLibrary> package) {
 
 PackageClass AssetDomain::find(std::string_view name) const {
     for (const auto& package : _packages) {
-        if (package->hasClass(name) || package->bitmapData(name)) return PackageClass{package, std::string(name)};
+        if (package->hasClass(name) || package->bitmapData(name) || package->font(name)) return PackageClass{package, std::string(name)};
     }
     return {};
 }

@@ -19,6 +19,8 @@ struct PackageClass {
     std::shared_ptr<rt::MovieClip> createClip() const;
     // The bitmap data of that name in the package, or nullptr.
     std::shared_ptr<const rt::BitmapData> bitmapData() const;
+    // The font of that name in the package, or nullptr.
+    std::shared_ptr<const rt::FontData> font() const;
 };
 
 // A class domain: the packages loaded into it, whose classes it finds by
@@ -30,7 +32,7 @@ public:
     static const std::shared_ptr<AssetDomain>& application();
 
     void add(std::shared_ptr<const rt::AssetLibrary> package);
-    // The class (or bitmap) of that name, searched in load order; empty when none has it.
+    // The class (or bitmap, or font) of that name, searched in load order; empty when none has it.
     PackageClass find(std::string_view name) const;
 
 private:

@@ -16,7 +16,9 @@ class MovieClip;
 namespace hovrel {
 
 class AssetBitmap;
+class AssetFont;
 class AssetInternelBitmap;
+class AssetInternelFont;
 class AssetMovieClip;
 
 // Makes clips of the application's library of drawn assets by class name.
@@ -59,6 +61,10 @@ public:
     // Bitmap data of the application's own library, shown by the given node.
     static std::shared_ptr<AssetInternelBitmap> makeBitmapInternel(const std::string& className, std::any ctx = {},
                                                                    SourceCallback cb = nullptr);
+    // Registers the font of a class of an external package once it is in.
+    static std::shared_ptr<AssetFont> makeFont(const std::string& className, const std::string& packageName);
+    // Registers the font of a class of the application's own library at once.
+    static std::shared_ptr<AssetInternelFont> makeFontInternel(const std::string& className);
 
     // The library that clips are made from: the application's own, unless a
     // test installed another (nullptr: the application's own again).

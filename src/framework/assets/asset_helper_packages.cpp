@@ -1,7 +1,9 @@
-// The makers of AssetHelper for external packages and library bitmaps.
+// The makers of AssetHelper for external packages and library bitmaps and fonts.
 #include "framework/assets/asset_bitmap.h"
+#include "framework/assets/asset_font.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_bitmap.h"
+#include "framework/assets/asset_internel_font.h"
 #include "framework/assets/asset_movie_clip.h"
 
 namespace hovrel {
@@ -22,6 +24,14 @@ std::shared_ptr<AssetInternelBitmap> AssetHelper::makeBitmapInternel(const std::
                                      [ctx = std::move(ctx), cb = std::move(cb)](const std::shared_ptr<AssetInternelBitmap>& asset) {
                                          if (cb) cb(asset->assetSource(), ctx);
                                      });
+}
+
+std::shared_ptr<AssetFont> AssetHelper::makeFont(const std::string& className, const std::string& packageName) {
+    return make<AssetFont>(className, packageName);
+}
+
+std::shared_ptr<AssetInternelFont> AssetHelper::makeFontInternel(const std::string& className) {
+    return AssetInternelFont::make(className);
 }
 
 }  // namespace hovrel

@@ -15,7 +15,10 @@ std::shared_ptr<rt::DisplayObject> AssetMovieClip::assetSource() const { return 
 
 bool AssetMovieClip::take(const PackageClass& found) {
     auto clip = found.createClip();
-    if (!clip) return false;
+    if (!clip) {
+        Log::error("AssetMovieClip:", clsName(), "is no clip class");
+        return false;
+    }
     _clip = std::move(clip);
     addChild(_clip);
     return true;

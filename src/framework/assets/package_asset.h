@@ -18,7 +18,8 @@ namespace hovrel {
 // defaults to the class name and the package extension); the asset hands
 // itself to that package's loader under its class name and, once the package
 // is in, takes its content from the class (`Derived::take`) and completes. A
-// class the package lacks leaves the asset empty with an error line.
+// class the package lacks, or one the kind cannot use, leaves the asset empty
+// with an error line.
 template <class Derived>
 class PackageAsset : public rt::Sprite, public IAsset {
 public:
@@ -31,10 +32,12 @@ public:
         const auto* packages = dynamic_cast<const AssetsLoader*>(loader);
         const PackageClass found = packages != nullptr ? packages->getClass(_className) : PackageClass{};
         auto self = std::static_pointer_cast<Derived>(shared_from_this());
-        if (!self->take(found)) {
+        if (!found) {
             Log::error("PackageAsset: no class", _className, "in", _packageName);
             return;
         }
+        // A kind that cannot use the class it found says why.
+        if (!self->take(found)) return;
         if (_onComplete) _onComplete(self);
     }
 

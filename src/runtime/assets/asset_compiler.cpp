@@ -3,6 +3,7 @@
 #include "runtime/assets/asset_error.h"
 #include "runtime/assets/asset_expression.h"
 #include "runtime/assets/asset_library.h"
+#include "runtime/assets/base64.h"
 #include "runtime/assets/bitmap_decoding.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ const std::initializer_list<const char*> TEXT_KEYS = {"type",  "text",      "wid
                                                       "input", "multiline", "wordWrap", "password", "restrict",
                                                       "maxChars"};
 const std::initializer_list<const char*> BITMAP_KEYS = {"type", "bitmap", "smoothing"};
+const std::initializer_list<const char*> FONT_KEYS = {"family", "data"};
 const std::initializer_list<const char*> FIGURE_KEYS = {"fill", "fillAlpha", "stroke", "strokeWidth", "strokeAlpha", "rect",
                                                         "roundRect", "radius", "ellipse", "circle", "path"};
 
@@ -567,6 +569,23 @@ std::shared_ptr<const BitmapData> AssetCompiler::compileBitmap(const std::string
     }
     _bitmaps.emplace(name, data);
     return data;
+}
+
+std::shared_ptr<const FontData> AssetCompiler::compileFont(const std::string& name) {
+    const auto& entry = _sections.fonts.find(name)->second;
+    const Scope scope{entry.file, "fonts." + name, nullptr};
+    const Json& def = entry.value;
+    if (!def.is_object()) scope.fail("expected a font (an object with \"family\" and \"data\")");
+    for (const auto& [key, value] : def.items()) {
+        if (!listed(key, {FONT_KEYS})) scope.at(key).fail("unknown key (family or data)");
+    }
+    auto font = std::make_shared<FontData>();
+    font->family = text(def, "family", "", scope);
+    if (font->family.empty()) scope.at("family").fail("a font needs the name of its family");
+    const auto bytes = decodeBase64(text(def, "data", "", scope));
+    if (!bytes || bytes->empty()) scope.at("data").fail("expected the font file as base64");
+    font->bytes = *bytes;
+    return font;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/assets/font_data.h"
 #include "runtime/assets/node_spec.h"
 #include "runtime/assets/package_sections.h"
 
@@ -26,6 +27,7 @@ public:
 
     std::shared_ptr<const NodeSpec> compileClass(const std::string& name);
     std::shared_ptr<const BitmapData> compileBitmap(const std::string& name);
+    std::shared_ptr<const FontData> compileFont(const std::string& name);
     // Compiles a template with its defaults, to find its faults even when nothing uses it.
     void checkTemplate(const std::string& name);
 

@@ -17,6 +17,7 @@ AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const Ass
     for (const auto& [name, entry] : sections->templates) compiler.checkTemplate(name);
     for (const auto& [name, entry] : sections->classes) library._classes.emplace(name, compiler.compileClass(name));
     for (const auto& [name, entry] : sections->bitmaps) library._bitmaps.emplace(name, compiler.compileBitmap(name));
+    for (const auto& [name, entry] : sections->fonts) library._fonts.emplace(name, compiler.compileFont(name));
     library._sections = std::move(sections);
     return library;
 }
@@ -61,6 +62,11 @@ std::shared_ptr<MovieClip> AssetLibrary::createClip(std::string_view className) 
 std::shared_ptr<const BitmapData> AssetLibrary::bitmapData(std::string_view name) const {
     auto found = _bitmaps.find(name);
     return found == _bitmaps.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const FontData> AssetLibrary::font(std::string_view name) const {
+    auto found = _fonts.find(name);
+    return found == _fonts.end() ? nullptr : found->second;
 }
 
 const nlohmann::ordered_json* AssetLibrary::themeValue(std::string_view path) const { return findThemePath(_theme, path); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/assets/asset_error.h"
+#include "runtime/assets/font_data.h"
 #include "runtime/assets/node_spec.h"
 #include "runtime/assets/package_sections.h"
 #include "runtime/display/bitmap_data.h"
@@ -32,7 +33,7 @@ public:
     // files. Throws AssetError naming the file and place of the first fault.
     static AssetLibrary compile(const std::vector<Source>& sources, const AssetLibrary* base = nullptr);
     // A package read from bytes (an external package): its own classes and
-    // bitmaps, which may use the templates, classes, bitmaps and theme of `base`.
+    // bitmaps and fonts, which may use the templates, classes, bitmaps and theme of `base`.
     static AssetLibrary fromBytes(std::string_view bytes, const std::string& name = "package",
                                   const AssetLibrary* base = &builtIn());
     // The application's own library: the JSON files of assets/, compiled into
@@ -48,6 +49,8 @@ public:
     std::shared_ptr<MovieClip> createClip(std::string_view className) const;
     // Bitmap data by name (shared by every bitmap that shows it), or nullptr.
     std::shared_ptr<const BitmapData> bitmapData(std::string_view name) const;
+    // The font of that name, or nullptr.
+    std::shared_ptr<const FontData> font(std::string_view name) const;
     // A theme value by path ("color.primary"), or nullptr.
     const nlohmann::ordered_json* themeValue(std::string_view path) const;
 
@@ -62,6 +65,7 @@ private:
     nlohmann::ordered_json _theme;
     std::map<std::string, std::shared_ptr<const NodeSpec>, std::less<>> _classes;
     std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> _bitmaps;
+    std::map<std::string, std::shared_ptr<const FontData>, std::less<>> _fonts;
 };
 
 }  // namespace rt

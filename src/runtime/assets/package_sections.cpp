@@ -51,8 +51,10 @@ void PackageSections::add(const std::string& file, std::string_view bytes) {
             addEntries(classes, section, file, "classes");
         } else if (key == "bitmaps") {
             addEntries(bitmaps, section, file, "bitmaps");
+        } else if (key == "fonts") {
+            addEntries(fonts, section, file, "fonts");
         } else if (key != "comment") {
-            throw AssetError(file + ": " + key + ": unknown section (theme, templates, classes, bitmaps or comment)");
+            throw AssetError(file + ": " + key + ": unknown section (theme, templates, classes, bitmaps, fonts or comment)");
         }
     }
 }

@@ -10,7 +10,7 @@
 namespace rt {
 
 // The sections of one or more package files as read, before compiling: the
-// theme (merged), templates, classes and bitmaps, each entry with its file.
+// theme (merged), templates, classes, bitmaps and fonts, each entry with its file.
 struct PackageSections {
     struct Entry {
         nlohmann::ordered_json value;
@@ -23,6 +23,7 @@ struct PackageSections {
     Table templates;
     Table classes;
     Table bitmaps;
+    Table fonts;
 
     // Adds the sections of one file; throws AssetError for a file that is not a
     // package or a name that another file already defines.
