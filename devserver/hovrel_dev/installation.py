@@ -158,6 +158,12 @@ class Installation:
         """Marks a record deleted; gives the client's copy."""
         return self.change(record_id, erased=True)
 
+    def erase_member(self, owner_id, field, member_id):
+        """Marks a record deleted and drops its id from the list `field` of the
+        record that owns it; gives the client's copies of both."""
+        members = [entry for entry in self._records[owner_id].get(field, []) if entry != member_id]
+        return [self.erase(member_id), self.change(owner_id, **{field: members})]
+
     def new_id(self, prefix):
         """An id that no record has yet."""
         while True:

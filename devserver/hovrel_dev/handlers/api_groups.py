@@ -65,8 +65,7 @@ def mobile_group_configure(session, request):
 def del_mobile_group(session, request):
     installation = session.installation
     group = _group(session, request)
-    groups = [entry for entry in gateway(session).get("groups", []) if entry != group["id"]]
-    changed = [installation.erase(group["id"]), installation.change(gateway_id(session), groups=groups)]
+    changed = installation.erase_member(gateway_id(session), "groups", group["id"])
     return ok(request, changed + log_action(session, "mobile_group_delete", {"groupName": group.get("name", "")}))
 
 
@@ -114,8 +113,7 @@ def del_mobile_scene(session, request):
     installation = session.installation
     group = _group(session, request)
     scene = existing(session, text(request, "id", allow_empty=False), ACCESSOR_TYPE_MOBILE_SCENE)
-    scenes = [entry for entry in group.get("scenes", []) if entry != scene["id"]]
-    changed = [installation.erase(scene["id"]), installation.change(group["id"], scenes=scenes)]
+    changed = installation.erase_member(group["id"], "scenes", scene["id"])
     return ok(request, changed + log_action(session, "mobile_scene_delete", {"groupName": scene.get("name", "")}))
 
 

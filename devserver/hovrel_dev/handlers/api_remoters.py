@@ -57,8 +57,7 @@ def remoter_delete(session, request):
     installation = session.installation
     remoter = _remoter(session, request)
     group = existing(session, text(request, "groupId", allow_empty=False), ACCESSOR_TYPE_MOBILE_GROUP)
-    remoters = [entry for entry in group.get("remoters", []) if entry != remoter["id"]]
-    changed = [installation.erase(remoter["id"]), installation.change(group["id"], remoters=remoters)]
+    changed = installation.erase_member(group["id"], "remoters", remoter["id"])
     return ok(request, changed + log_action(session, "remoter_delete", {"name": remoter.get("name", "")}))
 
 
