@@ -1,7 +1,7 @@
 // One answer of 2,000 mixed records, from JSON text to the records applied in
 // the cache, against the floor of parsing the same text alone.
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
 #include "reporting/timing_reporter.h"

@@ -11,9 +11,9 @@
 
 #include "app/hovrel_mobile.h"
 #include "app/managers/api.h"
-#include "app/panels/group_manager_ovane_panel_handler.h"
-#include "app/panels/group_manager_panel_handler.h"
-#include "app/panels/login_panel_handler.h"
+#include "app/screens/home/group_manager_ovane_panel_handler.h"
+#include "app/screens/home/group_manager_panel_handler.h"
+#include "app/screens/login/login_panel_handler.h"
 #include "framework/misc/process_state.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/panel_manager.h"

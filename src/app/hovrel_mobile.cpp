@@ -1,11 +1,11 @@
 #include "app/hovrel_mobile.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "app/managers/api.h"
 #include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
-#include "app/panels/login_panel_handler.h"
+#include "app/screens/login/login_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/gesture/gesture_helper.h"

@@ -1,7 +1,7 @@
 #include "app/managers/configure_manager.h"
 #include "app/managers/configure_document.h"
 #include "app/managers/language_manager.h"
-#include "app/panels/confirm_panel_handler.h"
+#include "app/dialogs/confirm_panel_handler.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
 #include "support/panel_test.h"

@@ -1,5 +1,5 @@
 #include "app/components/button_help_handler.h"
-#include "app/panels/help_panel_handler.h"
+#include "app/dialogs/help_panel_handler.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/device/device_language.h"
 #include "runtime/display/movie_clip.h"

@@ -4,7 +4,7 @@
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "app/objects/gateway.h"
-#include "app/panels/login_panel_handler.h"
+#include "app/screens/login/login_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/popup_panel_handler.h"

@@ -1,5 +1,5 @@
 #include "app/managers/language_manager.h"
-#include "app/panels/sample_panel_handler.h"
+#include "app/screens/sample/sample_panel_handler.h"
 #include "framework/ui/panel_manager.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/movie_clip.h"

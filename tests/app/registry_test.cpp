@@ -1,4 +1,4 @@
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "app/managers/configure_manager.h"
 #include "app/objects/gateway.h"
 #include "app/objects/ir_stand_overs.h"

@@ -1,6 +1,6 @@
 #include "app/managers/language_manager.h"
-#include "app/panels/confirm_panel_handler.h"
-#include "app/panels/rename_panel_handler.h"
+#include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/rename_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "runtime/text/text_field.h"
 #include "support/dialog_test.h"

@@ -1,7 +1,7 @@
 #include "screen_fixture.h"
 
 #include "app/hovrel_mobile.h"
-#include "app/panels/login_panel_handler.h"
+#include "app/screens/login/login_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/popup_panel_handler.h"

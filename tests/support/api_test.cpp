@@ -1,6 +1,6 @@
 #include "support/api_test.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "runtime/text/text_field.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/managers/api.h"
-#include "app/panels/confirm_panel_handler.h"
+#include "app/dialogs/confirm_panel_handler.h"
 #include "support/api_wire.h"
 #include "support/fake_socket.h"
 #include "support/memory_local_storage.h"

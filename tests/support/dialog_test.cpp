@@ -1,6 +1,6 @@
 #include "support/dialog_test.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "app/managers/configure_document.h"
 #include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"

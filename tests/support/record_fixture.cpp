@@ -1,6 +1,6 @@
 #include "support/record_fixture.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "framework/ao/accessor_factory.h"
 
 #include <gtest/gtest.h>

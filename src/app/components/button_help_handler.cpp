@@ -1,7 +1,7 @@
 #include "app/components/button_help_handler.h"
 
 #include "app/managers/language_manager.h"
-#include "app/panels/help_panel_handler.h"
+#include "app/dialogs/help_panel_handler.h"
 
 namespace hovrel {
 

@@ -2,7 +2,7 @@
 
 #include "app/managers/language_manager.h"
 #include "app/managers/utility.h"
-#include "app/panels/time_picker_panel_handler.h"
+#include "app/dialogs/time_picker_panel_handler.h"
 
 namespace hovrel {
 

@@ -1,6 +1,6 @@
 #include "app/managers/api_notice.h"
 
-#include "app/panels/confirm_panel_handler.h"
+#include "app/dialogs/confirm_panel_handler.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "app/objects/mobile_scene.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 
 #include <algorithm>
 

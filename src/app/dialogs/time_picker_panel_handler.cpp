@@ -1,7 +1,7 @@
-#include "app/panels/time_picker_panel_handler.h"
+#include "app/dialogs/time_picker_panel_handler.h"
 
-#include "app/panels/panel_singleton.h"
-#include "app/panels/picker_wheel.h"
+#include "app/screens/panel_singleton.h"
+#include "app/dialogs/picker_wheel.h"
 
 namespace hovrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/panels/picker_panel_handler.h"
+#include "app/dialogs/picker_panel_handler.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "app/panels/mobile_group_item.h"
+#include "app/screens/home/mobile_group_item.h"
 
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 #include "app/managers/api.h"
 #include "app/managers/language_manager.h"
 #include "app/objects/mobile_group.h"
-#include "app/panels/mobile_group_on_state.h"
+#include "app/screens/home/mobile_group_on_state.h"
 #include "framework/ao/accessor_object.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"

@@ -1,4 +1,4 @@
-#include "app/panels/picker_wheel.h"
+#include "app/dialogs/picker_wheel.h"
 
 #include "framework/assets/asset_helper.h"
 #include "framework/ui/panel_handler.h"

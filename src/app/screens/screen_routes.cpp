@@ -1,4 +1,4 @@
-#include "app/panels/screen_routes.h"
+#include "app/screens/screen_routes.h"
 
 #include "framework/misc/process_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/managers/accessor_wrapper.h"
+#include "app/objects/accessor_wrapper.h"
 
 #include "app/managers/configure_document.h"
 #include "app/managers/configure_manager.h"

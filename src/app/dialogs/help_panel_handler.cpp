@@ -1,8 +1,8 @@
-#include "app/panels/help_panel_handler.h"
+#include "app/dialogs/help_panel_handler.h"
 
 #include "app/managers/language_manager.h"
-#include "app/panels/closing_back_key.h"
-#include "app/panels/panel_singleton.h"
+#include "app/screens/closing_back_key.h"
+#include "app/screens/panel_singleton.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"

@@ -1,7 +1,7 @@
-#include "app/panels/mobile_group_creation.h"
+#include "app/screens/home/mobile_group_creation.h"
 
 #include "app/managers/api.h"
-#include "app/panels/screen_routes.h"
+#include "app/screens/screen_routes.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
-#include "app/panels/picker_panel_handler.h"
+#include "app/dialogs/picker_panel_handler.h"
 
 #include "app/managers/language_manager.h"
 #include "app/managers/utility.h"
-#include "app/panels/closing_back_key.h"
-#include "app/panels/confirm_panel_handler.h"
-#include "app/panels/picker_wheel.h"
+#include "app/screens/closing_back_key.h"
+#include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/picker_wheel.h"
 #include "framework/ui/components/button_handler.h"
 #include "runtime/loop.h"
 

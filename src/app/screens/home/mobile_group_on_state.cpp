@@ -1,4 +1,4 @@
-#include "app/panels/mobile_group_on_state.h"
+#include "app/screens/home/mobile_group_on_state.h"
 
 #include "app/objects/mobile_group.h"
 #include "app/objects/relay.h"

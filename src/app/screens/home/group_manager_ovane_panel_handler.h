@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/panels/home_panel_handler.h"
+#include "app/screens/home/home_panel_handler.h"
 
 namespace hovrel {
 

@@ -1,4 +1,4 @@
-#include "app/panels/closing_back_key.h"
+#include "app/screens/closing_back_key.h"
 
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/panel_handler.h"

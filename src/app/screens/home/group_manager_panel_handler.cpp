@@ -1,6 +1,6 @@
-#include "app/panels/group_manager_panel_handler.h"
+#include "app/screens/home/group_manager_panel_handler.h"
 
-#include "app/panels/screen_routes.h"
+#include "app/screens/screen_routes.h"
 #include "framework/misc/process_state.h"
 #include "framework/ui/helper/button_helper.h"
 #include "framework/ui/helper/state_button_helper.h"

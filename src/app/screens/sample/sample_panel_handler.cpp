@@ -1,4 +1,4 @@
-#include "app/panels/sample_panel_handler.h"
+#include "app/screens/sample/sample_panel_handler.h"
 
 #include "app/managers/language_manager.h"
 #include "framework/misc/process_state.h"

@@ -1,4 +1,4 @@
-#include "app/panels/confirm_panel_handler.h"
+#include "app/dialogs/confirm_panel_handler.h"
 
 #include "app/managers/language_manager.h"
 #include "framework/ui/components/back_key_handler.h"
