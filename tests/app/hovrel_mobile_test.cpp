@@ -72,13 +72,17 @@ TEST_F(HovrelMobileTest, TheBackKeyOnTheLoginScreenExitsAndOtherKeysGoOn) {
     EXPECT_EQ(host.exits, 1);
 }
 
-TEST_F(HovrelMobileTest, ErrorsAndActivationBeforeLoginSendNothing) {
+TEST_F(HovrelMobileTest, ErrorsAndActivationBeforeTheLinkStartsAreNeverSent) {
     launch();
-    rt::Loop::current().runGuarded([] { throw std::runtime_error("broken before login"); });
+    rt::Loop::current().runGuarded([] { throw std::runtime_error("broken before the link"); });
     stage->deactivate();
     stage->activate();
     advance(100);
-    EXPECT_TRUE(sent().empty());
+    Api::start("owner", 1);
+    sockets.lastPeer().acceptConnect();
+    advance(100);
+    ASSERT_EQ(sockets.socketCount(), 1u);
+    EXPECT_TRUE(sent().empty()) << "nothing waited in the queue for the link";
 }
 
 TEST_F(HovrelMobileTest, AnUncaughtErrorAfterLoginIsReportedAsClientLog) {

@@ -6,6 +6,8 @@
 #include "support/process_fixture.h"
 #include "support/temp_folder.h"
 
+#include <openssl/evp.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -198,6 +200,23 @@ protected:
         body();
         rt::LocalStorage::setCurrent(nullptr);
     }
+    static std::string hexOf(const std::string& bytes) {
+        static constexpr char DIGITS[] = "0123456789abcdef";
+        std::string out;
+        for (const unsigned char byte : bytes) {
+            out += DIGITS[byte >> 4];
+            out += DIGITS[byte & 0xF];
+        }
+        return out;
+    }
+    static std::string base64Of(const std::string& bytes) {
+        std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+        const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                           reinterpret_cast<const unsigned char*>(bytes.data()),
+                                           static_cast<int>(bytes.size()));
+        out.resize(static_cast<std::size_t>(length));
+        return out;
+    }
     std::string fileContent(const std::filesystem::path& path) const {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream out;
@@ -217,7 +236,9 @@ TEST_F(StorageManagerFileTest, TheStoreFileNeverHoldsThePasswordOrTheKey) {
     const std::string key = fileContent(temp.path() / rt::FileLocalStorage::KEY_FILE_NAME);
     ASSERT_EQ(key.size(), 32u);
     EXPECT_EQ(file.find("open sesame"), std::string::npos);
-    EXPECT_EQ(file.find(key), std::string::npos);
+    for (const auto& form : {key, hexOf(key), base64Of(key)}) {
+        EXPECT_EQ(file.find(form), std::string::npos) << "the key, raw or encoded, is in the store";
+    }
     EXPECT_EQ(ordered_json::parse(file)["loginName"], "alice");
 
     run([] { EXPECT_EQ(StorageManager::loginPassword(), "open sesame"); });

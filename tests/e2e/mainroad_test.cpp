@@ -1,14 +1,16 @@
 // The application's main road against the development server: start-up, the
 // login screen and the home screens, as a person goes through them.
 
+#include "app/dialogs/confirm_panel_handler.h"
 #include "app/hovrel_mobile.h"
 #include "app/managers/api.h"
+#include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
-#include "app/dialogs/confirm_panel_handler.h"
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
-#include "end_to_end_test.h"
+#include "framework/net/multicaster/multicaster.h"
+#include "framework/subscribe/publisher.h"
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/panel_manager.h"
@@ -17,81 +19,29 @@
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
 #include "runtime/text/text_field.h"
-#include "support/dev_server_control.h"
-#include "support/memory_local_storage.h"
-#include "support/pointer_driver.h"
-#include "support/recording_stage_host.h"
+#include "ui_end_to_end_test.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace hovrel::testing {
 namespace {
 
-class MainRoadTest : public EndToEndTest {
+class MainRoadTest : public UiEndToEndTest {
 protected:
-    MainRoadTest() {
-        stage->setSize(HovrelMobile::WINDOW_WIDTH, HovrelMobile::WINDOW_HEIGHT);
-        stage->setHost(&host);
-    }
-
-    void launch() {
-        root = HovrelMobile::launch(stage, HovrelMobile::Server{{server().host()}, server().port()});
-        settle();
-    }
-    // Long enough for any fade or gesture delivery to end.
-    void settle() { runUntil([] { return false; }, 700); }
-    const std::shared_ptr<LoginPanelHandler>& login() const { return LoginPanelHandler::singleton(); }
-    void typeLogin(const std::string& name, const std::string& password) {
-        std::dynamic_pointer_cast<rt::TextField>(login()->getInstanceSurface("tfLoginName"))->setText(name);
-        std::dynamic_pointer_cast<rt::TextField>(login()->getInstanceSurface("tfPassword"))->setText(password);
-    }
-    void tap(const rt::DisplayObject& node) {
-        pointer.tap(node);
-        settle();
-    }
-    void tapLogin() { tap(*login()->getInstanceSurface("btnLogin")); }
-    bool onHome() const {
-        return GroupManagerPanelHandler::singleton()->isActived() || GroupManagerOvanePanelHandler::singleton()->isActived();
-    }
-    std::shared_ptr<ConfirmPanelHandler> topDialog() const {
-        const auto panels = PanelManager::singleton()->children();
-        return panels.empty() ? nullptr : std::dynamic_pointer_cast<ConfirmPanelHandler>(panels.back());
-    }
-    void tapOk() { tap(*topDialog()->getInstanceSurface("btnYES2")); }
-    int requestsOf(const std::string& opcode) {
-        const auto requests = control().requests();
-        return static_cast<int>(std::count_if(requests.begin(), requests.end(),
-                                              [&](const auto& request) { return request.value("opcode", "") == opcode; }));
-    }
-    DevServerControl& control() {
-        if (!_control) _control = std::make_unique<DevServerControl>(server().host(), server().controlPort());
-        return *_control;
-    }
-    void logInAs(const std::string& name, const std::string& password) {
-        launch();
-        typeLogin(name, password);
-        tapLogin();
-        ASSERT_TRUE(runUntil([&] { return onHome(); })) << name << " reached no home screen";
-        settle();
-    }
     std::shared_ptr<rt::MovieClip> firstRow() {
         auto list = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
             GroupManagerPanelHandler::singleton()->getInstanceSurface("groupList"));
         return std::dynamic_pointer_cast<rt::MovieClip>(ScrollPanelHelper::getItem(list, 0));
     }
-
-    rt::testing::ScopedMemoryStorage storage;
-    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>();
-    rt::testing::RecordingStageHost host;
-    rt::testing::PointerDriver pointer{*stage};
-    std::shared_ptr<HovrelMobile> root;
-
-private:
-    std::unique_ptr<DevServerControl> _control;
+    std::string passwordField() const {
+        return std::dynamic_pointer_cast<rt::TextField>(login()->getInstanceSurface("tfPassword"))->text();
+    }
+    int loginButtonState() const {
+        return StateButtonHelper::getState(std::dynamic_pointer_cast<rt::MovieClip>(login()->getInstanceSurface("btnLogin")));
+    }
 };
 
 TEST_F(MainRoadTest, StartUpShowsTheLoginScreenAndSendsNothingBeforeTheLogin) {
@@ -110,7 +60,7 @@ TEST_F(MainRoadTest, EachAccountTypeReachesItsHomeScreen) {
 
     Api::logout();  // as the settings menu's logout does, then the login screen again
     login()->start();
-    settle();
+    ASSERT_TRUE(runUntil([&] { return login()->isActived() && atRest(); }));
     typeLogin("ovane", "ovane123");
     tapLogin();
     EXPECT_TRUE(runUntil([] { return GroupManagerOvanePanelHandler::singleton()->isActived(); }));
@@ -132,12 +82,12 @@ TEST_F(MainRoadTest, AWrongPasswordGivesTheErrorDialogAndOkEmptiesThePassword) {
     launch();
     typeLogin("owner", "not-the-password");
     tapLogin();
-    ASSERT_TRUE(runUntil([&] { return topDialog() != nullptr; }));
-    settle();
-    EXPECT_EQ(topDialog()->info(), "Username or password is wrong!");
+    const auto dialog = waitForDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->info(), "Username or password is wrong!");
     tapOk();
-    EXPECT_EQ(std::dynamic_pointer_cast<rt::TextField>(login()->getInstanceSurface("tfPassword"))->text(), "");
-    EXPECT_EQ(StateButtonHelper::getState(std::dynamic_pointer_cast<rt::MovieClip>(login()->getInstanceSurface("btnLogin"))), 0);
+    EXPECT_EQ(passwordField(), "");
+    EXPECT_EQ(loginButtonState(), 0);
     EXPECT_FALSE(onHome());
 }
 
@@ -148,24 +98,37 @@ TEST_F(MainRoadTest, StoredAutomaticLoginLogsInAtStart) {
     StorageManager::setRememberPassword(true);
     StorageManager::setAutoLogin(true);
     StorageManager::saveLoginSetting();
-    launch();
+    root = HovrelMobile::launch(stage, HovrelMobile::Server{{server().host()}, server().port()});
     EXPECT_TRUE(runUntil([&] { return onHome(); }));
+    EXPECT_EQ(requestsOf("login"), 1);
 }
 
 TEST_F(MainRoadTest, AnOfflineGatewayGivesTheNoticeOverTheHomeScreen) {
     logInAs("away", "away123");
-    ASSERT_TRUE(runUntil([&] { return topDialog() != nullptr; }));
-    EXPECT_EQ(topDialog()->info(), "Gateway is offline, part of functions don't work.");
+    const auto dialog = waitForDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->info(), "Gateway is offline, part of functions don't work.");
 }
 
-TEST_F(MainRoadTest, ADroppedLinkReconnectsWithoutASecondLogin) {
+TEST_F(MainRoadTest, ATapWhileTheLinkIsDownIsSentOnceItIsBackWithoutASecondLogin) {
     logInAs("owner", "owner123");
+    bool lost = false;
+    const auto onClose = makeMessageCallback([&](const GameMessage&) { lost = true; });
+    Publisher::install(Multicaster::EVENT_TYPE_CLOSE, onClose);
     ASSERT_EQ(control().dropConnections(), 1);
+    ASSERT_TRUE(runUntil([&] { return lost; })) << "the client never noticed the drop";
+    Publisher::uninstall(Multicaster::EVENT_TYPE_CLOSE, onClose);
+    const auto notice = waitForDialog();
+    ASSERT_TRUE(notice) << "the loss is told";
+    EXPECT_EQ(notice->info(), LanguageManager::singleton().translate("network_error"));
+    tapOk();
+
     auto row = firstRow();
     ASSERT_TRUE(row);
     tap(*row->getChildByName("btnOff"));  // waits in the queue until the link is back
-    EXPECT_TRUE(runUntil([&] { return requestsOf("op_mobile_group") == 1; }, 15000));
+    EXPECT_TRUE(waitForRequests("op_mobile_group", 1, 15000));
     EXPECT_EQ(requestsOf("login"), 1);
+    EXPECT_GE(requestsOf("active"), 1) << "the new link said it is active";
     EXPECT_FALSE(login()->isActived());
     EXPECT_TRUE(GroupManagerPanelHandler::singleton()->isActived());
 }

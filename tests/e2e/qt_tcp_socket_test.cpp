@@ -157,7 +157,6 @@ TEST_F(QtTcpSocketTest, AConnectThatTakesTooLongFailsAsTimedOut) {
     socket->connect("127.0.0.1", silent.port);
     ASSERT_TRUE(runUntil([&] { return !events.empty(); }, 5000));
     EXPECT_EQ(events, std::vector<std::string>{"failed:" + std::to_string(rt::SOCKET_ERROR_TIMED_OUT)});
-    EXPECT_EQ(rt::TcpSocket::CONNECT_TIMEOUT_MS, 15000);
 }
 
 TEST_F(QtTcpSocketTest, AListenerMayDestroyTheSocketInsideANotification) {

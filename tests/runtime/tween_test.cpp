@@ -96,3 +96,26 @@ TEST_F(Tweens, ACompletionMayStartTheNextTweenOnTheSameProperty) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace rt;
+
+TEST_F(Tweens, TheRunningCountFollowsStartsEndsCancelsTakeOversAndLostNodes) {
+    const std::size_t base = Tween::runningCount();
+    auto fade = Tween::to(node, {{TweenProperty::Alpha, 0}}, 100, Easing::Linear);
+    auto slide = Tween::to(node, {{TweenProperty::X, 50}}, 300, Easing::Linear);
+    EXPECT_EQ(Tween::runningCount(), base + 2);
+    advance(112);
+    EXPECT_EQ(Tween::runningCount(), base + 1) << "the fade completed";
+    slide->cancel();
+    EXPECT_EQ(Tween::runningCount(), base);
+
+    Tween::to(node, {{TweenProperty::Y, 10}}, 300, Easing::Linear);
+    Tween::to(node, {{TweenProperty::Y, 20}}, 300, Easing::Linear);
+    EXPECT_EQ(Tween::runningCount(), base + 1) << "the first was taken over";
+    node.reset();  // the node kept the only reference to its tween
+    EXPECT_EQ(Tween::runningCount(), base);
+}
+
+}  // namespace

@@ -29,13 +29,31 @@ void apply(DisplayObject& node, TweenProperty property, double value) {
     }
 }
 
+std::size_t& runningTweens() {
+    static std::size_t count = 0;
+    return count;
+}
+
 }  // namespace
+
+std::size_t Tween::runningCount() { return runningTweens(); }
+
+void Tween::setRunning(bool running) {
+    if (running == _running) return;
+    _running = running;
+    if (running) {
+        ++runningTweens();
+    } else {
+        --runningTweens();
+    }
+}
 
 Tween::Tween(std::weak_ptr<DisplayObject> node, double durationMs, Easing easing, std::function<void()> onComplete)
     : _node(std::move(node)), _durationMs(std::max(0.0, durationMs)), _easing(easing), _onComplete(std::move(onComplete)) {}
 
 Tween::~Tween() {
     if (_timer) _timer->stop();
+    setRunning(false);
 }
 
 std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& node, std::vector<TweenTarget> targets,
@@ -56,7 +74,7 @@ std::shared_ptr<Tween> Tween::to(const std::shared_ptr<DisplayObject>& node, std
     tween->_timer->setCallback([weak] {
         if (auto self = weak.lock()) self->onFrame();
     });
-    tween->_running = true;
+    tween->setRunning(true);
     node->keepTween(tween);
     tween->_timer->start();
     return tween;
@@ -91,7 +109,7 @@ void Tween::onFrame() {
 
 void Tween::finish(bool completed) {
     auto keepAlive = shared_from_this();
-    _running = false;
+    setRunning(false);
     if (_timer) _timer->stop();
     auto onComplete = std::move(_onComplete);
     _onComplete = nullptr;

@@ -2,6 +2,7 @@
 
 #include "runtime/tween/easing.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     void cancel();
     bool running() const { return _running; }
     bool moves(TweenProperty property) const;
+    // How many tweens run now, in the whole process: none means nothing moves.
+    static std::size_t runningCount();
 
 private:
     struct Channel {
@@ -55,6 +58,7 @@ private:
     void takeOver(TweenProperty property);
     void onFrame();
     void finish(bool completed);
+    void setRunning(bool running);
 
     std::weak_ptr<DisplayObject> _node;
     std::vector<Channel> _channels;
