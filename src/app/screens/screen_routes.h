@@ -21,7 +21,16 @@ struct ScreenRoutes {
     Route settingMenuMobileGroup;   // "mobileGroupId"
     Route mobileGroupCreateStepName;  // "cbNext": std::function<void(const std::string& name)>
     Route closeMobileGroupCreateStepName;
-    Route mobileGroupCreateStepDevice;  // "cbSuccess": std::function<void(const nlohmann::ordered_json& settings)>
+    Route mobileGroupCreateStepDevice;  // "cbSuccess": std::function<void(const nlohmann::ordered_json& settings)>,
+                                        // "slaves" (a list of selection entries), "isScene" (bool)
+    // The composition's New Scene: name step, selection in scene mode, then
+    // "mobile_scene_configure"; "groupId" (the scene's mobile group).
+    Route mobileSceneCreation;
+    Route settingMenuMobileScene;  // "mobileSceneId", "mobileGroupId", "onSceneListUpdate": std::function<void()>
+    Route settingMenuRelay;        // "relayId"
+    Route scheduleRelay;           // "relayId": reads the relay's schedules, edits and sends them
+    Route scheduleScene;           // "mobileSceneId"
+    Route irDetectedSetting;       // "relayId": the auto turn-on of a relay of an IR switch
     Route notificationLog;
     Route systemSetting;
     Route trace;
