@@ -8,6 +8,8 @@ namespace hovrel {
 struct BuildSettings {
     static std::string serverHost();
     static std::string serverAddress();
+    // The push server's own host setting, or the first server host when the
+    // build names none.
     static std::string pushHost();
 };
 

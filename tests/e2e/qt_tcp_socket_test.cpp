@@ -71,6 +71,18 @@ TEST_F(QtTcpSocketTest, CarriesBytesBothWaysAndReportsThePeersClose) {
     EXPECT_EQ(events, (std::vector<std::string>{"connected", "closed"}));
 }
 
+TEST_F(QtTcpSocketTest, EveryConnectionSendsWithoutDelay) {
+    auto& qtSocket = static_cast<rt::qt::QtTcpSocket&>(*socket);
+    EXPECT_FALSE(qtSocket.lowDelay());
+    ASSERT_NE(connectToListener(), nullptr);
+    EXPECT_TRUE(qtSocket.lowDelay());
+    // A new connect makes a new system socket, which gets the option too.
+    socket->connect("127.0.0.1", listener.serverPort());
+    EXPECT_FALSE(qtSocket.lowDelay());
+    ASSERT_TRUE(runUntil([&] { return socket->connected(); }));
+    EXPECT_TRUE(qtSocket.lowDelay());
+}
+
 TEST_F(QtTcpSocketTest, ResolvesHostNamesAsynchronously) {
     ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
     socket->connect("localhost", listener.serverPort());

@@ -60,6 +60,10 @@ void QtTcpSocket::close() {
     release();
 }
 
+bool QtTcpSocket::lowDelay() const {
+    return _connected && _socket->socketOption(QAbstractSocket::LowDelayOption).toInt() != 0;
+}
+
 std::size_t QtTcpSocket::bytesAvailable() const {
     return _socket == nullptr ? 0 : static_cast<std::size_t>(_socket->bytesAvailable());
 }
@@ -82,6 +86,7 @@ void QtTcpSocket::flush() {
 void QtTcpSocket::onConnected() {
     if (_finished) return;
     _connectTimer->stop();
+    _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _connected = true;
     notifySocketListener(_listener.connected);
 }

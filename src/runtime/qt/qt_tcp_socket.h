@@ -14,7 +14,10 @@ namespace rt::qt {
 
 // The TCP client socket on QTcpSocket. Qt resolves names and connects
 // asynchronously; a connect that takes longer than the connect time-out is
-// aborted and fails with SOCKET_ERROR_TIMED_OUT.
+// aborted and fails with SOCKET_ERROR_TIMED_OUT. Every connection sends
+// without delay (no Nagle coalescing): a small frame written while an
+// earlier one is unacknowledged goes out at once instead of waiting for the
+// peer's delayed acknowledgement.
 class QtTcpSocket final : public TcpSocket {
 public:
     // How long a socket closed from this side may take to hand its buffered
@@ -30,6 +33,9 @@ public:
     void connect(const std::string& host, int port) override;
     void close() override;
     bool connected() const override { return _connected; }
+    // Whether the connected socket has the low-delay option set, as the
+    // system reports it; false while not connected.
+    bool lowDelay() const;
 
     std::size_t bytesAvailable() const override;
     std::size_t read(std::uint8_t* out, std::size_t count) override;
