@@ -26,7 +26,7 @@ protected:
     // A dialog started with `param` plus callbacks that log "confirm" and "close".
     std::shared_ptr<ConfirmPanelHandler> open(PanelParam param, const std::string& name = "") {
         auto dialog = std::make_shared<ConfirmPanelHandler>();
-        param.set("cbConfirm", ConfirmPanelHandler::Callback([this, name] { log.push_back(name + "confirm"); }));
+        param.set("cbConfirm", [this, name] { log.push_back(name + "confirm"); });
         param.set("cbClose", ConfirmPanelHandler::Callback([this, name] { log.push_back(name + "close"); }));
         dialog->start(param);
         return dialog;

@@ -31,7 +31,8 @@ protected:
         auto title = page->getChildAs<rt::TextField>("tfPageTitle");
         return title ? title->text() : "<untitled>";
     }
-    void open(const std::string& info) {
+    // The key given as callers write it, a literal.
+    void open(const char* info) {
         dialog->start({{"info", info}});
         finishFadeIn();
     }

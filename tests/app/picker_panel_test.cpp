@@ -25,7 +25,7 @@ protected:
     PickerPanelTest() { Utility::setDeviceTimeZone(Utility::fixedTimeZone(8)); }
     ~PickerPanelTest() override { Utility::setDeviceTimeZone(nullptr); }
 
-    DatePickerPanelHandler::Callback recordDate() {
+    auto recordDate() {
         return [this](int year, int month, int day) { dates.push_back({year, month, day}); };
     }
     void openDate(PanelParam param) {
@@ -144,7 +144,7 @@ TEST_F(PickerPanelTest, WithoutValuesThePickersOpenAtTheDeviceClock) {
     tapChild(*date, "btnConfirm");
     EXPECT_EQ(dates, (std::vector<Date>{{2023, 11, 15}}));
     std::optional<std::pair<int, int>> picked;
-    time->start({{"cbConfirm", TimePickerPanelHandler::Callback([&](int h, int m) { picked = {h, m}; })}});
+    time->start({{"cbConfirm", [&](int h, int m) { picked = {h, m}; }}});
     finishFadeIn();
     tapChild(*time, "btnConfirm");
     EXPECT_EQ(picked, (std::pair<int, int>{6, 13}));

@@ -18,9 +18,10 @@ namespace {
 class RenamePanelTest : public testing::DialogTest {
 protected:
     void open(const std::string& name = "Lamp") {
-        dialog->start({{"caption", std::string("Rename Device")},
+        // A literal caption and a plain lambda, as the screens write them.
+        dialog->start({{"caption", "Rename Device"},
                        {"defaultName", name},
-                       {"cbConfirm", RenamePanelHandler::Callback([this](const std::string& n) { accepted.push_back(n); })}});
+                       {"cbConfirm", [this](const std::string& n) { accepted.push_back(n); }}});
         finishFadeIn();
     }
     void enterName(const std::string& name) { fieldOf(*dialog, "tfName")->setText(name); }

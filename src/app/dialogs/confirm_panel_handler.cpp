@@ -9,21 +9,6 @@
 
 namespace hovrel {
 namespace {
-// The text under `key` when it is a non-empty text, else `fallback`.
-std::string textParam(const PanelParam& param, std::string_view key, const std::string& fallback) {
-    const auto* text = param.get<std::string>(key);
-    if (text != nullptr && !text->empty()) return *text;
-    if (const auto* literal = param.get<const char*>(key); literal != nullptr && *literal != nullptr && **literal) {
-        return *literal;
-    }
-    return fallback;
-}
-
-ConfirmPanelHandler::Callback callbackParam(const PanelParam& param, std::string_view key) {
-    const auto* callback = param.get<ConfirmPanelHandler::Callback>(key);
-    return callback != nullptr ? *callback : nullptr;
-}
-
 void setText(const std::shared_ptr<rt::DisplayObject>& node, const std::string& text) {
     if (auto field = std::dynamic_pointer_cast<rt::TextField>(node)) field->setText(text);
 }
@@ -49,13 +34,13 @@ ConfirmPanelHandler::ConfirmPanelHandler() {
 ConfirmPanelHandler::~ConfirmPanelHandler() = default;
 
 PanelHandler& ConfirmPanelHandler::start(const PanelParam& param) {
-    _info = textParam(param, "info", "");
-    _caption = textParam(param, "caption", "");
+    _info = param.text("info").value_or("");
+    _caption = param.text("caption").value_or("");
     const double style = param.number("style").value_or(0);
     _style = style >= 1 && style <= 0xFFFFFFFF ? static_cast<unsigned>(style) : STYLE_YES;
-    _cbConfirm = callbackParam(param, "cbConfirm");
+    _cbConfirm = param.callback<Callback>("cbConfirm");
     // The close callback of an earlier showing stays unless another is given.
-    if (auto cbClose = callbackParam(param, "cbClose")) _cbClose = std::move(cbClose);
+    if (auto cbClose = param.callback<Callback>("cbClose")) _cbClose = std::move(cbClose);
     return PopupPanelHandler::start(param);
 }
 

@@ -16,11 +16,11 @@ class ButtonHandler;
 //
 // Keys of the start parameters (a key that is absent, or holds an empty
 // text, zero or no callback, leaves the default):
-//   "info"       std::string            the message, already looked up; ""
-//   "caption"    std::string            the title; ""
+//   "info"       a text                 the message, already looked up; ""
+//   "caption"    a text                 the title; ""
 //   "style"      a number               STYLE_YES or STYLE_YESNO (bit 2 wins); STYLE_YES
-//   "cbConfirm"  ConfirmPanelHandler::Callback  runs when OK is tapped, at once
-//   "cbClose"    ConfirmPanelHandler::Callback  runs each time the dialog has
+//   "cbConfirm"  a callback of void()   runs when OK is tapped, at once
+//   "cbClose"    a callback of void()   runs each time the dialog has
 //                                       gone, however it was closed (kept from
 //                                       an earlier start when none is given)
 // OK closes the dialog and runs cbConfirm at most once per showing; Cancel

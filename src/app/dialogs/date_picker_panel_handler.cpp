@@ -3,6 +3,8 @@
 #include "app/screens/panel_singleton.h"
 #include "app/dialogs/picker_wheel.h"
 
+#include <utility>
+
 namespace hovrel {
 
 const std::shared_ptr<DatePickerPanelHandler>& DatePickerPanelHandler::singleton() {
@@ -28,7 +30,7 @@ PanelHandler& DatePickerPanelHandler::start(const PanelParam& param) {
     takeValue(*_year, param, "year");
     takeValue(*_month, param, "month");
     takeValue(*_day, param, "day");
-    if (const auto* cb = param.get<Callback>("cbConfirm"); cb != nullptr && *cb) _cbConfirm = *cb;
+    if (auto cb = param.callback<Callback>("cbConfirm")) _cbConfirm = std::move(cb);
     return PickerPanelHandler::start(param);
 }
 

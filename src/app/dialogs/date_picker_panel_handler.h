@@ -15,7 +15,7 @@ class PickerWheel;
 //
 // Keys of the start parameters, each optional: "year", "month" (1 to 12),
 // "day" (numbers; absent: today's on the device clock) and "cbConfirm"
-// (DatePickerPanelHandler::Callback; absent: the previous start's).
+// (a callback of void(int, int, int); absent: the previous start's).
 class DatePickerPanelHandler : public PickerPanelHandler {
 public:
     using Callback = std::function<void(int year, int month, int day)>;

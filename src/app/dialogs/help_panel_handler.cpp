@@ -10,6 +10,8 @@
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
 
+#include <utility>
+
 namespace hovrel {
 namespace {
 
@@ -34,9 +36,9 @@ std::string HelpPanelHandler::pageFor(const std::string& info) {
 }
 
 PanelHandler& HelpPanelHandler::start(const PanelParam& param) {
-    const auto* info = param.get<std::string>("info");
-    if (info == nullptr) return *this;
-    _info = *info;
+    auto info = param.text("info");
+    if (!info) return *this;
+    _info = std::move(*info);
     return PopupPanelHandler::start(param);
 }
 

@@ -11,7 +11,7 @@ namespace hovrel {
 // vertical scrolling list. The page is the library class named by the help
 // key, followed by "_en" unless the device language is exactly "zh-CN"; a
 // key without a page shows an empty list. Started with "info" (the help key,
-// a std::string); without it nothing opens.
+// a text); without it nothing opens.
 class HelpPanelHandler : public PopupPanelHandler {
 public:
     static constexpr const char* ENGLISH_SUFFIX = "_en";

@@ -13,6 +13,8 @@
 #include "runtime/text/text_field.h"
 #include "runtime/text/utf.h"
 
+#include <utility>
+
 namespace hovrel {
 namespace {
 
@@ -48,11 +50,9 @@ RenamePanelHandler::RenamePanelHandler() {
 RenamePanelHandler::~RenamePanelHandler() = default;
 
 PanelHandler& RenamePanelHandler::start(const PanelParam& param) {
-    _caption.clear();
-    _defaultName.clear();
-    if (const auto* name = param.get<std::string>("defaultName"); name != nullptr && !name->empty()) _defaultName = *name;
-    if (const auto* caption = param.get<std::string>("caption"); caption != nullptr && !caption->empty()) _caption = *caption;
-    if (const auto* cb = param.get<Callback>("cbConfirm"); cb != nullptr && *cb) _cbConfirm = *cb;
+    _caption = param.text("caption").value_or("");
+    _defaultName = param.text("defaultName").value_or("");
+    if (auto cb = param.callback<Callback>("cbConfirm")) _cbConfirm = std::move(cb);
     return PopupPanelHandler::start(param);
 }
 

@@ -18,10 +18,10 @@ class TextHandler;
 // the name to the caller, which sends it to the server.
 //
 // Keys of the start parameters:
-//   "caption"      std::string                    the title, already looked up; ""
-//   "defaultName"  std::string                    the preset name; ""
-//   "cbConfirm"    RenamePanelHandler::Callback   gets the accepted name (kept
-//                                                  from an earlier start when none is given)
+//   "caption"      a text                           the title, already looked up; ""
+//   "defaultName"  a text                           the preset name; ""
+//   "cbConfirm"    a callback of void(std::string)  gets the accepted name (kept
+//                                                    from an earlier start when none is given)
 class RenamePanelHandler : public PopupPanelHandler {
 public:
     using Callback = std::function<void(const std::string& name)>;

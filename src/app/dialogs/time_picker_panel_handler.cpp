@@ -3,6 +3,8 @@
 #include "app/screens/panel_singleton.h"
 #include "app/dialogs/picker_wheel.h"
 
+#include <utility>
+
 namespace hovrel {
 
 const std::shared_ptr<TimePickerPanelHandler>& TimePickerPanelHandler::singleton() {
@@ -24,7 +26,7 @@ PanelHandler& TimePickerPanelHandler::start(const PanelParam& param) {
     _min->setValue(dateField(now, "min"));
     takeValue(*_hour, param, "hour");
     takeValue(*_min, param, "min");
-    if (const auto* cb = param.get<Callback>("cbConfirm"); cb != nullptr && *cb) _cbConfirm = *cb;
+    if (auto cb = param.callback<Callback>("cbConfirm")) _cbConfirm = std::move(cb);
     return PickerPanelHandler::start(param);
 }
 

@@ -14,7 +14,7 @@ class PickerWheel;
 // (hour, minute) to the kept callback.
 //
 // Keys of the start parameters, each optional: "hour", "min" (numbers;
-// absent: the device clock's) and "cbConfirm" (TimePickerPanelHandler::Callback;
+// absent: the device clock's) and "cbConfirm" (a callback of void(int, int);
 // absent: the previous start's).
 class TimePickerPanelHandler : public PickerPanelHandler {
 public:
