@@ -4,6 +4,7 @@
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
 #include "runtime/qt/qt_font_registry.h"
+#include "runtime/qt/qt_keep_awake.h"
 #include "runtime/qt/qt_loop.h"
 #include "runtime/qt/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
@@ -16,7 +17,7 @@
 #include <memory>
 
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
-// storage, the window with its stage), then the application's start-up on
+// keep-awake, storage, the window with its stage), then the application's start-up on
 // that stage.
 int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     rt::qt::QtFontRegistry fonts;
     rt::FontRegistry::setCurrent(&fonts);
     rt::qt::installDeviceLanguage();
+    rt::qt::QtKeepAwake keepAwake;
     rt::FileLocalStorage storage(rt::qt::applicationDataFolder());
     rt::LocalStorage::setCurrent(&storage);
 

@@ -5,6 +5,7 @@
 #include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
+#include "app/screens/area/area_routes.h"
 #include "app/screens/login/login_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
@@ -31,6 +32,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     chooseLanguage();
     hookBackKey();
     setupApi(std::move(server));
+    installAreaRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

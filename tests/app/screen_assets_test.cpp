@@ -38,6 +38,39 @@ TEST_F(ScreenAssetsTest, TheLoginAndHomeClassesHaveTheChildrenTheirScreensRead) 
     }
 }
 
+TEST_F(ScreenAssetsTest, TheAreaClassesHaveTheChildrenAndStatesTheirScreensUse) {
+    const std::vector<Expected> expected = {
+        {"PanelGroupDeviceManagerOvane", {"tfTitle", "btnHelp", "btnReturn", "menuList", "contentList"}},
+        {"PanelGroupDeviceManager", {"tfTitle", "btnHelp", "btnReturn", "deviceList"}},
+        {"MobileGroupDeviceListItem", {"container", "maskContainer"}},
+        {"GroupDeviceMenuItem", {"tfCaption"}},
+        {"RelayItem", {"tfCaption", "scheduleIcon", "irIcon"}},
+        {"SocketItem", {"tfCaption", "scheduleIcon", "irIcon"}},
+        {"CurtainItem", {"tfName", "btnOpen", "btnPause", "btnClose", "scheduleIcon"}},
+        {"MobileSceneItem", {"tfCaption", "scheduleIcon"}},
+        {"MobileSceneAddItem", {"tfCaption"}},
+        {"RemoterAddItem", {"btnAdd"}},
+    };
+    for (const auto& [className, children] : expected) {
+        auto clip = rt::AssetLibrary::builtIn().createClip(className);
+        ASSERT_TRUE(clip) << className;
+        for (const auto& child : children) EXPECT_TRUE(clip->getChildByName(child)) << className << "." << child;
+    }
+    // Frame pairs: switches three states, tabs and curtain buttons two, marks two.
+    for (const char* item : {"RelayItem", "SocketItem"}) {
+        auto clip = rt::AssetLibrary::builtIn().createClip(item);
+        EXPECT_EQ(clip->totalFrames(), 6) << item;
+        for (int state = 0; state < 3; ++state) {
+            clip->gotoAndStop(2 * state + 1);
+            EXPECT_TRUE(clip->getChildByName("tfCaption")) << item << " state " << state;
+        }
+        for (const char* mark : {"scheduleIcon", "irIcon"}) EXPECT_EQ(childClip(*clip, mark)->totalFrames(), 4) << mark;
+    }
+    EXPECT_EQ(rt::AssetLibrary::builtIn().createClip("GroupDeviceMenuItem")->totalFrames(), 4);
+    auto curtain = rt::AssetLibrary::builtIn().createClip("CurtainItem");
+    for (const char* button : {"btnOpen", "btnPause", "btnClose"}) EXPECT_EQ(childClip(*curtain, button)->totalFrames(), 4);
+}
+
 TEST_F(ScreenAssetsTest, ButtonsHaveAFramePairPerStateAndTheSeriesItsLabel) {
     auto login = rt::AssetLibrary::builtIn().createClip("PanelLogin");
     EXPECT_TRUE(childClip(*login, "series")->gotoAndStop("zandrel"));

@@ -2,6 +2,7 @@
 
 #include "framework/misc/process_state.h"
 #include "runtime/debug_output.h"
+#include "runtime/device/keep_awake.h"
 
 #include <algorithm>
 
@@ -9,11 +10,13 @@ namespace hovrel::testing {
 
 ProcessTest::ProcessTest() {
     resetProcessState();
+    rt::setKeepAwakeSwitch(nullptr);
     rt::setDebugOutput([this](const std::string& line) { _debugLines.push_back(line); });
 }
 
 ProcessTest::~ProcessTest() {
     resetProcessState();
+    rt::setKeepAwakeSwitch(nullptr);
     rt::setDebugOutput(nullptr);
 }
 

@@ -36,6 +36,14 @@ struct ScreenRoutes {
     Route trace;
     Route monitorSetting;
 
+    // Opened from the area control screens.
+    Route logRelay;                // "relayId"
+    Route logCurtain;              // "relayId"
+    Route logMobileScene;          // "groupId" (the scene id), "state"
+    Route settingMenuRelay;        // "relayId"
+    Route settingMenuMobileScene;  // "mobileSceneId", "mobileGroupId", "onSceneListUpdate": std::function<void()>
+    Route remoterAdd;              // "groupId"
+
     // The application's routes, all empty at first.
     static ScreenRoutes& current();
 

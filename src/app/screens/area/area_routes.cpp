@@ -1,0 +1,13 @@
+#include "app/screens/area/area_routes.h"
+
+#include "app/screens/area/group_device_manager_panel_handler.h"
+#include "app/screens/screen_routes.h"
+
+namespace hovrel {
+
+void installAreaRoutes() {
+    auto& routes = ScreenRoutes::current();
+    routes.groupDeviceManager = [](const PanelParam& param) { GroupDeviceManagerPanelHandler::singleton()->start(param); };
+}
+
+}  // namespace hovrel
