@@ -40,8 +40,6 @@ struct ScreenRoutes {
     Route logRelay;                // "relayId"
     Route logCurtain;              // "relayId"
     Route logMobileScene;          // "groupId" (the scene id), "state"
-    Route settingMenuRelay;        // "relayId"
-    Route settingMenuMobileScene;  // "mobileSceneId", "mobileGroupId", "onSceneListUpdate": std::function<void()>
     Route remoterAdd;              // "groupId"
 
     // The application's routes, all empty at first.
