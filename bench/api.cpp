@@ -8,7 +8,7 @@
 #include "reporting/timing_reporter.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdio>
 #include <map>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 // A mobile scene of eight relays and two remote-control keys, as the scene
 // editor sends it.

@@ -8,7 +8,7 @@
 #include "support/virtual_loop.h"
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdio>
 #include <map>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr int RECORD_COUNT = 2000;
 

@@ -12,7 +12,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 const Json RELAY = {{"id", "relay-1"}, {"accessorType", 1}, {"version", 4}, {"name", "客厅 Ceiling"}, {"value", 1}};
 

@@ -12,7 +12,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 const Api::SuccessCallback S = [](const Json&) {};
 const Api::FailCallback F = [](int) {};

@@ -10,7 +10,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 using rt::testing::FakeSocketPeer;
 
 constexpr const char* NETWORK_ERROR = "Your network doesn't work!";

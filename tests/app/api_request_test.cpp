@@ -6,7 +6,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 class ApiRequestTest : public testing::ApiTest {
 protected:

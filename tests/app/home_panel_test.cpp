@@ -137,7 +137,7 @@ TEST_F(HomePanelTest, TheSettingButtonsGesturesOpenTheGroupsScreens) {
     std::vector<std::string> opened;
     auto& routes = ScreenRoutes::current();
     routes.groupDeviceManager = [&](const PanelParam& param) {
-        opened.push_back("control " + param.get<nlohmann::ordered_json>("slaves")->dump());
+        opened.push_back("control " + param.get<rt::Json>("slaves")->dump());
     };
     routes.logMobileGroup = [&](const PanelParam& param) {
         opened.push_back("log " + *param.get<std::string>("groupId") + " " + std::to_string(*param.number("state")));

@@ -13,7 +13,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 using Keys = std::set<std::string>;
 
 const char* const CODES[] = {"en", "zh-CN", "zh-TW"};

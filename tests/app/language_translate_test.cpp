@@ -7,7 +7,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 class LanguageTranslateTest : public testing::ProcessTest {
 protected:

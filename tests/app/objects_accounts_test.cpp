@@ -106,8 +106,8 @@ TEST_F(AccountRecordsTest, ALogLineWithoutContentLosesTheOldParameters) {
 }
 
 TEST_F(AccountRecordsTest, IndexListsKeepEverythingReceivedAndFirstReadsKeepTheDefaults) {
-    nlohmann::ordered_json index = {
-        {"id", "lucy_notifications"}, {"accessorType", 134}, {"logs", nlohmann::ordered_json::array()}};
+    rt::Json index = {
+        {"id", "lucy_notifications"}, {"accessorType", 134}, {"logs", rt::Json::array()}};
     for (int i = 0; i < 150; ++i) index["logs"].push_back("n_" + std::to_string(i));
     auto notifications = receive<Notifications>(index.dump());
     ASSERT_NE(notifications, nullptr);

@@ -10,7 +10,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 class RegistryTest : public testing::ProcessTest {
 protected:

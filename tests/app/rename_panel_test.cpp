@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ protected:
     }
     void enterName(const std::string& name) { fieldOf(*dialog, "tfName")->setText(name); }
     void tapOk() { tapChild(*dialog, "btnConfirm"); }
-    std::string message(const std::string& key, const nlohmann::ordered_json& params = nullptr) const {
+    std::string message(const std::string& key, const rt::Json& params = nullptr) const {
         return LanguageManager::singleton().translate(key, params);
     }
 

@@ -2,7 +2,7 @@
 
 #include "support/api_test.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ namespace hovrel::testing {
 // server, whose answers the test gives, and a small demo installation.
 class ScreenTest : public ApiTest {
 protected:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
 
     static constexpr const char* GATEWAY = "00:12:4B:00:0A:1B:2C:01";
 

@@ -14,14 +14,14 @@
 namespace hovrel {
 namespace {
 
-using nlohmann::ordered_json;
+using rt::Json;
 
 class StorageManagerTest : public testing::ProcessTest {
 protected:
     rt::testing::ScopedMemoryStorage memory;
 
-    ordered_json stored() { return memory.storage().permanent(StorageManager::STORE_NAME); }
-    void setStored(ordered_json content) { memory.storage().setPermanent(StorageManager::STORE_NAME, std::move(content)); }
+    Json stored() { return memory.storage().permanent(StorageManager::STORE_NAME); }
+    void setStored(Json content) { memory.storage().setPermanent(StorageManager::STORE_NAME, std::move(content)); }
 
     // Ends this run and starts the next one, reading the store again.
     void restart() {
@@ -52,7 +52,7 @@ TEST_F(StorageManagerTest, AFirstRunHasNoSettingsAndStoresNothingUntilTheFirstSa
     EXPECT_TRUE(debugLines().empty());
 
     StorageManager::saveLoginSetting();
-    EXPECT_EQ(stored(), (ordered_json{{"loginName", ""}, {"autoLogin", false}, {"rememberPassword", false}, {"uuid", id}}));
+    EXPECT_EQ(stored(), (Json{{"loginName", ""}, {"autoLogin", false}, {"rememberPassword", false}, {"uuid", id}}));
     restart();
     EXPECT_EQ(StorageManager::uuid(), id) << "a stored id stays the same in later runs";
 }
@@ -113,7 +113,7 @@ TEST_F(StorageManagerTest, EachSaveSealsThePasswordAfresh) {
 TEST_F(StorageManagerTest, APasswordThatCannotBeUnsealedReadsAsEmptyAndTheOtherSettingsStillLoad) {
     struct Case {
         const char* name;
-        std::function<void(rt::testing::MemoryLocalStorage&, ordered_json&)> spoil;
+        std::function<void(rt::testing::MemoryLocalStorage&, Json&)> spoil;
     };
     const std::vector<Case> cases{
         {"key missing", [](auto& storage, auto&) { storage.keys().dropKey(); }},
@@ -239,7 +239,7 @@ TEST_F(StorageManagerFileTest, TheStoreFileNeverHoldsThePasswordOrTheKey) {
     for (const auto& form : {key, hexOf(key), base64Of(key)}) {
         EXPECT_EQ(file.find(form), std::string::npos) << "the key, raw or encoded, is in the store";
     }
-    EXPECT_EQ(ordered_json::parse(file)["loginName"], "alice");
+    EXPECT_EQ(Json::parse(file)["loginName"], "alice");
 
     run([] { EXPECT_EQ(StorageManager::loginPassword(), "open sesame"); });
 }

@@ -9,7 +9,7 @@
 namespace hovrel {
 namespace {
 
-using nlohmann::ordered_json;
+using rt::Json;
 
 class UtilityTest : public testing::ProcessTest {};
 
@@ -25,7 +25,7 @@ TEST_F(UtilityTest, FillZeroPadsBelowTenOnly) {
     EXPECT_EQ(Utility::fillZero(""), "");
 }
 
-ordered_json date(int year, const char* month, const char* day, int week, const char* hour, const char* min,
+Json date(int year, const char* month, const char* day, int week, const char* hour, const char* min,
                   const char* sec) {
     return {{"year", year}, {"month", month}, {"day", day}, {"week", week},
             {"hour", hour}, {"min", min},     {"sec", sec}};
@@ -35,7 +35,7 @@ TEST_F(UtilityTest, FormatDateObjReadsTheInstantInTheDevicesZone) {
     struct Case {
         int zoneHours;
         std::int64_t sec;
-        ordered_json expected;
+        Json expected;
     };
     const Case cases[] = {
         {8, 0, date(1970, "01", "01", 4, "08", "00", "00")},

@@ -24,7 +24,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 // Records of the demo installation (devserver/demo_installation.json).
 const std::string NODE = "00:12:4B:00:1A:00:00:";

@@ -9,19 +9,19 @@
 
 #include "runtime/net/big_endian.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <vector>
 
 namespace hovrel {
 namespace {
 
-using nlohmann::ordered_json;
+using rt::Json;
 
-rt::Bytes compressed(const ordered_json& message) { return rt::zlibCompress(rt::bytesOf(message.dump())); }
+rt::Bytes compressed(const Json& message) { return rt::zlibCompress(rt::bytesOf(message.dump())); }
 
-ordered_json inflated(const rt::Bytes& payload) {
-    return ordered_json::parse(rt::textOf(rt::zlibDecompress(payload, 1 << 20)));
+Json inflated(const rt::Bytes& payload) {
+    return Json::parse(rt::textOf(rt::zlibDecompress(payload, 1 << 20)));
 }
 
 // The link on the Qt backend against the development server.
@@ -33,7 +33,7 @@ protected:
                                 _recorder);
     }
 
-    ordered_json login(int seq, const std::string& password) {
+    Json login(int seq, const std::string& password) {
         return {{"opcode", "login"}, {"password", password}, {"platform", 1}, {"series", "zandrel"},
                 {"language", "en"},  {"userId", "owner"},    {"sender", kSender}, {"version", 3},
                 {"seq", seq},        {"result", true}};
@@ -42,7 +42,7 @@ protected:
     static constexpr const char* kSender = "owner-5f2c";
     Multicaster caster;
     std::vector<std::string> names;
-    std::vector<ordered_json> answers;
+    std::vector<Json> answers;
     int errors = 0;
 
 private:
@@ -135,7 +135,7 @@ TEST_F(LinkEndToEndTest, TheServerSkipsGarbageAndBadFramesAndAnswersTheGoodOnes)
     ASSERT_TRUE(runUntil([&] { return received.size() > 6 && received.size() >= rt::loadUint32(&received[1]); }));
     EXPECT_EQ(received[0], 0xAA);
     const std::uint32_t length = rt::loadUint32(&received[1]);
-    const ordered_json answer = inflated(rt::Bytes(received.begin() + 6, received.begin() + length));
+    const Json answer = inflated(rt::Bytes(received.begin() + 6, received.begin() + length));
     EXPECT_EQ(answer["seq"], 7);
     EXPECT_EQ(answer["ret"], 0);
 }

@@ -10,7 +10,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr std::uint32_t LAMP = 250;
 constexpr std::uint32_t FRAGILE = 251;

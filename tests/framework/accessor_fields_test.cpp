@@ -13,7 +13,7 @@
 namespace hovrel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 using Ids = std::vector<std::string>;
 using Ints = std::vector<std::int32_t>;
 

@@ -12,7 +12,7 @@ namespace rt {
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::ordered_json;
+using rt::Json;
 
 class FileStorageTest : public hovrel::testing::ProcessTest {
 protected:
@@ -63,8 +63,8 @@ TEST_F(FileStorageTest, AFlushedStoreReadsBackInTheNextRunFromAPrivateFile) {
 
     FileLocalStorage nextRun(folder);
     auto store = nextRun.open("hovrel_local");
-    EXPECT_EQ(store->get("loginName"), ordered_json("alice"));
-    EXPECT_EQ(store->get("autoLogin"), ordered_json(true));
+    EXPECT_EQ(store->get("loginName"), Json("alice"));
+    EXPECT_EQ(store->get("autoLogin"), Json(true));
     EXPECT_FALSE(store->get("gone"));
     EXPECT_TRUE(debugLines().empty());
 }
@@ -83,7 +83,7 @@ TEST_F(FileStorageTest, ADamagedFileReadsAsEmptyWithOneErrorLineAndIsReplacedAtT
 
         store->set("loginName", "bob");
         EXPECT_TRUE(store->flush());
-        EXPECT_EQ(ordered_json::parse(contentOf(storeFile)), (ordered_json{{"loginName", "bob"}}));
+        EXPECT_EQ(Json::parse(contentOf(storeFile)), (Json{{"loginName", "bob"}}));
     }
     EXPECT_EQ(countDebugLines("is damaged"), 4u);
 }
@@ -97,7 +97,7 @@ TEST_F(FileStorageTest, AnUnreadableFileReadsAsEmptyAndAFailedFlushKeepsTheConte
     store->set("loginName", "carol");
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(countDebugLines("storage error: cannot save the store \"hovrel_local\""), 1u);
-    EXPECT_EQ(store->get("loginName"), ordered_json("carol"));
+    EXPECT_EQ(store->get("loginName"), Json("carol"));
     EXPECT_EQ(folderEntries(), std::vector<std::string>{"hovrel_local.json"}) << "the temporary file is removed";
 }
 
@@ -109,7 +109,7 @@ TEST_F(FileStorageTest, ContentThatCannotBeWrittenAsJsonFailsTheFlushAndLeavesTh
     store->set("loginName", "bad \xFF byte");
     EXPECT_FALSE(store->flush());
     EXPECT_EQ(countDebugLines("cannot encode"), 1u);
-    EXPECT_EQ(ordered_json::parse(contentOf(storeFile))["loginName"], "alice");
+    EXPECT_EQ(Json::parse(contentOf(storeFile))["loginName"], "alice");
 }
 
 TEST_F(FileStorageTest, AFlushFailsWhenTheFolderCannotBeMade) {

@@ -44,8 +44,8 @@ ApiRequest ApiTest::lastSent() {
     return requests.back();
 }
 
-void ApiTest::answerResult(int seq, int ret, nlohmann::ordered_json data) {
-    nlohmann::ordered_json result = {{"opcode", "result"}, {"seq", seq}, {"ret", ret}};
+void ApiTest::answerResult(int seq, int ret, rt::Json data) {
+    rt::Json result = {{"opcode", "result"}, {"seq", seq}, {"ret", ret}};
     if (!data.is_null()) result["data"] = std::move(data);
     answer(result);
 }

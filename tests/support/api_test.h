@@ -7,7 +7,7 @@
 #include "support/memory_local_storage.h"
 #include "support/panel_test.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <string>
@@ -43,9 +43,9 @@ protected:
     // The newest request written on the newest connection.
     ApiRequest lastSent();
     // The server's answer on the newest connection.
-    void answer(const nlohmann::ordered_json& answer) { peer().send(apiAnswerFrame(answer)); }
+    void answer(const rt::Json& answer) { peer().send(apiAnswerFrame(answer)); }
     // A "result" answer to the request of `seq`.
-    void answerResult(int seq, int ret = 0, nlohmann::ordered_json data = nullptr);
+    void answerResult(int seq, int ret = 0, rt::Json data = nullptr);
 
     // The confirmation dialogs in the panel stack, bottom to top.
     std::vector<std::shared_ptr<ConfirmPanelHandler>> dialogs() const;

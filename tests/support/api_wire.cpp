@@ -61,10 +61,10 @@ std::vector<std::string> registerIdsIn(const rt::Bytes& stream) {
     return ids;
 }
 
-rt::Bytes apiAnswerFrame(const nlohmann::ordered_json& answer) { return compressedFrame(answer.dump()); }
+rt::Bytes apiAnswerFrame(const rt::Json& answer) { return compressedFrame(answer.dump()); }
 
 rt::Bytes compressedFrame(const std::string& text) { return relayFrame(deflated(text)); }
 
-nlohmann::ordered_json inflatedJson(const rt::Bytes& stream) { return nlohmann::ordered_json::parse(inflated(stream)); }
+rt::Json inflatedJson(const rt::Bytes& stream) { return rt::Json::parse(inflated(stream)); }
 
 }  // namespace hovrel::testing

@@ -2,7 +2,7 @@
 
 #include "runtime/net/bytes.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +15,7 @@ namespace hovrel::testing {
 // One request that the client wrote: the module it went to and its JSON.
 struct ApiRequest {
     std::string module;
-    nlohmann::ordered_json message;
+    rt::Json message;
 };
 
 // The requests in a byte stream that the client wrote, in order (register
@@ -27,12 +27,12 @@ std::vector<std::string> registerIdsIn(const rt::Bytes& stream);
 
 // The frame that carries `answer` to the client: its JSON text, UTF-8, as
 // one zlib stream.
-rt::Bytes apiAnswerFrame(const nlohmann::ordered_json& answer);
+rt::Bytes apiAnswerFrame(const rt::Json& answer);
 
 // A frame whose payload is the given text, compressed as one zlib stream.
 rt::Bytes compressedFrame(const std::string& text);
 
 // The JSON of one message as the wire carries it (zlib, UTF-8 JSON text).
-nlohmann::ordered_json inflatedJson(const rt::Bytes& stream);
+rt::Json inflatedJson(const rt::Bytes& stream);
 
 }  // namespace hovrel::testing

@@ -42,7 +42,7 @@ DevServerControl::~DevServerControl() {
     if (_socket >= 0) close(_socket);
 }
 
-nlohmann::ordered_json DevServerControl::command(const nlohmann::ordered_json& command) {
+rt::Json DevServerControl::command(const rt::Json& command) {
     const std::string line = command.dump() + "\n";
     for (std::size_t sent = 0; sent < line.size();) {
         const ssize_t n = send(_socket, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
@@ -58,7 +58,7 @@ nlohmann::ordered_json DevServerControl::command(const nlohmann::ordered_json& c
         if (n <= 0) throw failure("no reply to " + command.dump());
         _buffer.append(chunk, static_cast<std::size_t>(n));
     }
-    auto reply = nlohmann::ordered_json::parse(_buffer.substr(0, newline));
+    auto reply = rt::Json::parse(_buffer.substr(0, newline));
     _buffer.erase(0, newline + 1);
     if (!reply.value("ok", false)) throw std::runtime_error("devserver control: refused " + command.dump() + ": " + reply.dump());
     return reply;
@@ -69,18 +69,17 @@ int DevServerControl::dropConnections() { return command({{"command", "drop"}})[
 void DevServerControl::refuseNextLogin(int ret) { command({{"command", "refuse_login"}, {"ret", ret}}); }
 
 void DevServerControl::delayNextAnswer(int ms, const std::string& opcode) {
-    nlohmann::ordered_json delay = {{"command", "delay"}, {"ms", ms}};
+    rt::Json delay = {{"command", "delay"}, {"ms", ms}};
     if (!opcode.empty()) delay["opcode"] = opcode;
     command(delay);
 }
 
-int DevServerControl::sendEvent(const std::string& type, const nlohmann::ordered_json& fields,
-                                const nlohmann::ordered_json& objects) {
-    nlohmann::ordered_json event = {{"command", "event"}, {"type", type}, {"fields", fields}};
+int DevServerControl::sendEvent(const std::string& type, const rt::Json& fields, const rt::Json& objects) {
+    rt::Json event = {{"command", "event"}, {"type", type}, {"fields", fields}};
     if (!objects.is_null()) event["objects"] = objects;
     return command(event)["sent"].get<int>();
 }
 
-nlohmann::ordered_json DevServerControl::requests() { return command({{"command", "requests"}})["requests"]; }
+rt::Json DevServerControl::requests() { return command({{"command", "requests"}})["requests"]; }
 
 }  // namespace hovrel::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ public:
     DevServerControl& operator=(const DevServerControl&) = delete;
 
     // Sends one command; gives the server's reply.
-    nlohmann::ordered_json command(const nlohmann::ordered_json& command);
+    rt::Json command(const rt::Json& command);
 
     // Closes every client connection; gives how many there were.
     int dropConnections();
@@ -30,11 +30,10 @@ public:
     void delayNextAnswer(int ms, const std::string& opcode = "");
     // Sends an event of `type` with `fields` (and records, when given) to every
     // logged-in client; gives how many received it.
-    int sendEvent(const std::string& type, const nlohmann::ordered_json& fields,
-                  const nlohmann::ordered_json& objects = nullptr);
+    int sendEvent(const std::string& type, const rt::Json& fields, const rt::Json& objects = nullptr);
     // The requests the server received, in order, passwords masked; each with
     // its "module".
-    nlohmann::ordered_json requests();
+    rt::Json requests();
 
 private:
     int _socket = -1;

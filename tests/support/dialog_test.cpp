@@ -10,7 +10,7 @@
 #include "framework/ui/panel_manager.h"
 #include "runtime/text/text_field.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 namespace hovrel::testing {
 
@@ -43,7 +43,7 @@ void DialogTest::tapChild(const PanelHandler& panel, const std::string& name) {
 }
 
 void DialogTest::cacheAccount(int accountType) {
-    nlohmann::ordered_json account = {
+    rt::Json account = {
         {"accessorType", 131}, {"id", "alice"}, {"version", 1}, {"accountType", accountType}};
     AccessorFactory::singleton().deserialize(account);
 }

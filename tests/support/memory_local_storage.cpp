@@ -19,7 +19,7 @@ public:
         : KeyValueStore(name, owner.permanent(name)), _owner(owner) {}
 
 protected:
-    std::optional<std::string> persist(const nlohmann::ordered_json& content) override {
+    std::optional<std::string> persist(const rt::Json& content) override {
         if (_owner._flushFails) return "the test made flushing fail";
         _owner._permanent[name()] = content;
         return std::nullopt;
@@ -29,12 +29,12 @@ private:
     MemoryLocalStorage& _owner;
 };
 
-nlohmann::ordered_json MemoryLocalStorage::permanent(const std::string& storeName) const {
+rt::Json MemoryLocalStorage::permanent(const std::string& storeName) const {
     auto found = _permanent.find(storeName);
-    return found == _permanent.end() ? nlohmann::ordered_json::object() : found->second;
+    return found == _permanent.end() ? rt::Json::object() : found->second;
 }
 
-void MemoryLocalStorage::setPermanent(const std::string& storeName, nlohmann::ordered_json content) {
+void MemoryLocalStorage::setPermanent(const std::string& storeName, rt::Json content) {
     _permanent[storeName] = std::move(content);
 }
 

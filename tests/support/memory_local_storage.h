@@ -31,8 +31,8 @@ public:
     MemoryProtectedKeyStore& keys() { return _keys; }
 
     // The flushed content of a store: an empty object when it was never flushed.
-    nlohmann::ordered_json permanent(const std::string& storeName) const;
-    void setPermanent(const std::string& storeName, nlohmann::ordered_json content);
+    rt::Json permanent(const std::string& storeName) const;
+    void setPermanent(const std::string& storeName, rt::Json content);
     bool hasPermanent(const std::string& storeName) const { return _permanent.contains(storeName); }
     void setFlushFails(bool fails) { _flushFails = fails; }
     void restart() { forgetOpenStores(); }
@@ -43,7 +43,7 @@ protected:
 private:
     class Store;
 
-    std::map<std::string, nlohmann::ordered_json> _permanent;
+    std::map<std::string, rt::Json> _permanent;
     MemoryProtectedKeyStore _keys;
     bool _flushFails = false;
 };

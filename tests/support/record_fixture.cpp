@@ -12,11 +12,11 @@ namespace hovrel::testing {
 RecordTest::RecordTest() { AccessorWrapper::registerRecordTypes(); }
 
 AccessorObjectPtr RecordTest::receiveRecord(std::string_view json) {
-    return AccessorFactory::singleton().deserialize(nlohmann::ordered_json::parse(json));
+    return AccessorFactory::singleton().deserialize(rt::Json::parse(json));
 }
 
-nlohmann::ordered_json RecordTest::serialized(const AccessorObject& record) {
-    auto out = nlohmann::ordered_json::object();
+rt::Json RecordTest::serialized(const AccessorObject& record) {
+    auto out = rt::Json::object();
     record.serialize(out);
     return out;
 }
@@ -26,9 +26,9 @@ void RecordTest::expectDefaults(std::uint32_t type, std::string_view members) {
     const std::string id = "defaults_" + typeText;
     auto record = receive(R"({"id": ")" + id + R"(", "accessorType": )" + typeText + "}");
     ASSERT_NE(record, nullptr) << "type " << typeText << " is not registered";
-    const auto expected = nlohmann::ordered_json::parse(R"({"accessorType": )" + typeText + R"(, "id": ")" + id +
-                                                        R"(", "erased": false, "version": 0)" +
-                                                        (members.empty() ? "" : ", ") + std::string(members) + "}");
+    const auto expected = rt::Json::parse(R"({"accessorType": )" + typeText + R"(, "id": ")" + id +
+                                          R"(", "erased": false, "version": 0)" +
+                                          (members.empty() ? "" : ", ") + std::string(members) + "}");
     EXPECT_EQ(serialized(*record), expected);
 }
 

@@ -3,7 +3,7 @@
 #include "framework/ao/accessor_object.h"
 #include "support/process_fixture.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <string_view>
@@ -22,7 +22,7 @@ protected:
     std::shared_ptr<T> receive(std::string_view json) {
         return std::dynamic_pointer_cast<T>(receiveRecord(json));
     }
-    static nlohmann::ordered_json serialized(const AccessorObject& record);
+    static rt::Json serialized(const AccessorObject& record);
 
     // Expects a record received with only an id and its type number to
     // write the base keys and then `members` (the text of JSON members, in

@@ -45,11 +45,11 @@ void PickerPanelHandler::takeValue(PickerWheel& wheel, const PanelParam& param, 
     wheel.setValue(static_cast<int>(std::clamp(std::trunc(*number), -LIMIT, LIMIT)));
 }
 
-nlohmann::ordered_json PickerPanelHandler::deviceNow() {
+rt::Json PickerPanelHandler::deviceNow() {
     return Utility::formatDateObj(rt::Loop::current().wallClockMs() / 1000);
 }
 
-int PickerPanelHandler::dateField(const nlohmann::ordered_json& date, const char* key) {
+int PickerPanelHandler::dateField(const rt::Json& date, const char* key) {
     const auto& value = date.at(key);
     return value.is_number() ? value.get<int>() : std::stoi(value.get<std::string>());
 }

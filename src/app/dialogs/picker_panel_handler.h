@@ -2,7 +2,7 @@
 
 #include "framework/ui/popup_panel_handler.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <vector>
@@ -32,9 +32,9 @@ protected:
     // Sets a wheel's value from the start parameter `key` when present.
     void takeValue(PickerWheel& wheel, const PanelParam& param, std::string_view key);
     // The device's present local date and time, as formatDateObj gives it.
-    static nlohmann::ordered_json deviceNow();
+    static rt::Json deviceNow();
     // A number of such a date: "year", "month", "day", "hour" or "min".
-    static int dateField(const nlohmann::ordered_json& date, const char* key);
+    static int dateField(const rt::Json& date, const char* key);
 
     std::vector<std::shared_ptr<PickerWheel>> _wheels;
 };

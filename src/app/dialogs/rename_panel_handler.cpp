@@ -18,7 +18,7 @@
 namespace hovrel {
 namespace {
 
-void showMessage(const std::string& key, const nlohmann::ordered_json& params = nullptr) {
+void showMessage(const std::string& key, const rt::Json& params = nullptr) {
     std::make_shared<ConfirmPanelHandler>()->start({{"info", LanguageManager::singleton().translate(key, params)}});
 }
 

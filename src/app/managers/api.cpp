@@ -23,7 +23,7 @@
 
 namespace hovrel {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr const char* ERROR_TEXT_PREFIX = "api_error_";
 constexpr const char* NETWORK_ERROR_TEXT = "network_error";

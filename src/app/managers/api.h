@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,10 +25,10 @@ namespace hovrel {
 // callbacks run; server events are published as EVENT_TYPE_SERVER_EVENT.
 //
 // Bus message published here:
-//   EVENT_TYPE_SERVER_EVENT  nlohmann::ordered_json: the whole event answer
+//   EVENT_TYPE_SERVER_EVENT  rt::Json: the whole event answer
 class Api {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
     // Receives the answer's "data" (null when the answer has none).
     using SuccessCallback = std::function<void(const Json& data)>;
     // Receives the answer's "ret", sign kept; a "ret" that is not a whole

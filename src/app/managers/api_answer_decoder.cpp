@@ -9,7 +9,7 @@ void setError(std::string* error, std::string text) {
 }
 }  // namespace
 
-std::optional<nlohmann::ordered_json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::string* error) {
+std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::string* error) {
     rt::Bytes inflated;
     try {
         inflated = rt::zlibDecompress(payload, MAX_ANSWER_BYTES);
@@ -24,7 +24,7 @@ std::optional<nlohmann::ordered_json> ApiAnswerDecoder::decode(const rt::Bytes& 
         return std::nullopt;
     }
     try {
-        return nlohmann::ordered_json::parse(text);
+        return rt::Json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         setError(error, "an answer of " + std::to_string(text.size()) + " bytes is not JSON (error at byte " +
                             std::to_string(e.byte) + ")");

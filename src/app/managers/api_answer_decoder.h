@@ -2,7 +2,7 @@
 
 #include "runtime/net/bytes.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,7 +24,7 @@ public:
     // The answer, or none when the payload does not inflate, exceeds a bound
     // or is not JSON; then `error` (when given) says why, naming only sizes and
     // positions, never the content.
-    static std::optional<nlohmann::ordered_json> decode(const rt::Bytes& payload, std::string* error = nullptr);
+    static std::optional<rt::Json> decode(const rt::Bytes& payload, std::string* error = nullptr);
 
     // Whether the arrays and objects of the JSON `text` nest deeper than
     // `maxDepth` (brackets inside strings do not count).

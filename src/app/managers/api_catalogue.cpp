@@ -10,7 +10,7 @@
 
 namespace hovrel {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr const char* GATEWAY_OFFLINE_TEXT = "confirm_gateway_offline_error2";
 }  // namespace

@@ -4,12 +4,12 @@
 
 namespace hovrel {
 namespace {
-nlohmann::ordered_json textOrNull(const std::optional<std::string>& text) {
-    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+rt::Json textOrNull(const std::optional<std::string>& text) {
+    return text ? rt::Json(*text) : rt::Json(nullptr);
 }
 }  // namespace
 
-nlohmann::ordered_json ApiEnvelope::wrap(nlohmann::ordered_json params) const {
+rt::Json ApiEnvelope::wrap(rt::Json params) const {
     params["opcode"] = opcode;
     if (!params.contains("userId")) params["userId"] = textOrNull(userId);
     if (!params.contains("sender")) params["sender"] = textOrNull(sender);
@@ -19,7 +19,7 @@ nlohmann::ordered_json ApiEnvelope::wrap(nlohmann::ordered_json params) const {
     return params;
 }
 
-rt::Bytes encodeApiMessage(const nlohmann::ordered_json& message, std::string* text) {
+rt::Bytes encodeApiMessage(const rt::Json& message, std::string* text) {
     std::string json = message.dump();
     rt::Bytes compressed = rt::zlibCompress(rt::bytesOf(json));
     if (text != nullptr) *text = std::move(json);

@@ -2,7 +2,7 @@
 
 #include "runtime/net/bytes.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,20 +18,20 @@ struct ApiEnvelope {
     // The sender id; none before the first start.
     std::optional<std::string> sender;
     // The configured protocol version (null when none is configured).
-    nlohmann::ordered_json version;
+    rt::Json version;
     std::int32_t seq = 0;
     // Whether callbacks wait for the answer.
     bool result = false;
 
     // The parameters (an object) with the envelope added after them; a
     // "userId" or "sender" the parameters already hold is kept.
-    nlohmann::ordered_json wrap(nlohmann::ordered_json params) const;
+    rt::Json wrap(rt::Json params) const;
 };
 
 // A message as the wire carries it: the JSON text as UTF-8, compressed as
 // one zlib stream. Throws nlohmann::json::exception when the message does not
 // encode as JSON (a text that is not UTF-8). `text`, when given, receives the
 // JSON text.
-rt::Bytes encodeApiMessage(const nlohmann::ordered_json& message, std::string* text = nullptr);
+rt::Bytes encodeApiMessage(const rt::Json& message, std::string* text = nullptr);
 
 }  // namespace hovrel

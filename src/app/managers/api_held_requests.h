@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +15,7 @@ namespace hovrel {
 class ApiHeldRequests {
 public:
     struct Entry {
-        std::function<void(const nlohmann::ordered_json& data)> success;
+        std::function<void(const rt::Json& data)> success;
         std::function<void(int ret)> fail;
         // An error dialog for this request is open.
         bool dialogOpen = false;

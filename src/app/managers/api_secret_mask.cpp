@@ -12,18 +12,17 @@ bool isSecretName(std::string_view name, std::initializer_list<std::string_view>
 }
 }  // namespace
 
-nlohmann::ordered_json maskSecrets(const nlohmann::ordered_json& value,
-                                   std::initializer_list<std::string_view> extraNames) {
+rt::Json maskSecrets(const rt::Json& value, std::initializer_list<std::string_view> extraNames) {
     if (value.is_object()) {
-        nlohmann::ordered_json masked = nlohmann::ordered_json::object();
+        rt::Json masked = rt::Json::object();
         for (const auto& [name, member] : value.items()) {
-            masked[name] = isSecretName(name, extraNames) ? nlohmann::ordered_json(SECRET_MASK)
+            masked[name] = isSecretName(name, extraNames) ? rt::Json(SECRET_MASK)
                                                           : maskSecrets(member, extraNames);
         }
         return masked;
     }
     if (value.is_array()) {
-        nlohmann::ordered_json masked = nlohmann::ordered_json::array();
+        rt::Json masked = rt::Json::array();
         for (const auto& element : value) masked.push_back(maskSecrets(element, extraNames));
         return masked;
     }

@@ -2,7 +2,7 @@
 
 #include "app/managers/configure_path.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@ namespace hovrel {
 // position past a list or a value of another type gives nothing.
 class ConfigureManager {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
 
     static ConfigureManager& singleton();
     ConfigureManager(const ConfigureManager&) = delete;

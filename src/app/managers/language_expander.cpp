@@ -6,7 +6,7 @@
 
 namespace hovrel {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';

@@ -2,7 +2,7 @@
 
 #include "app/managers/language_table.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 #include <string_view>
@@ -21,13 +21,13 @@ public:
 
     explicit LanguageExpander(const LanguageTable& table) : _table(table) {}
 
-    std::string translate(std::string_view key, const nlohmann::ordered_json& params);
+    std::string translate(std::string_view key, const rt::Json& params);
 
 private:
-    std::string lookUp(std::string_view key, const nlohmann::ordered_json& params, int depth);
-    std::string expand(std::string_view text, const nlohmann::ordered_json& params, int depth);
+    std::string lookUp(std::string_view key, const rt::Json& params, int depth);
+    std::string expand(std::string_view text, const rt::Json& params, int depth);
     std::string replacement(std::string_view name, std::string_view placeholder,
-                            const nlohmann::ordered_json& params, int depth);
+                            const rt::Json& params, int depth);
     bool isExpandingWithoutParams(std::string_view key) const;
     void reportStop(std::string_view placeholder);
 

@@ -21,19 +21,19 @@ LanguageManager& LanguageManager::singleton() {
     return instance;
 }
 
-void LanguageManager::setDataProvider(nlohmann::ordered_json table) {
+void LanguageManager::setDataProvider(rt::Json table) {
     _table.reset();
     if (table.is_null()) return;
     if (!table.is_object()) Log::error("LanguageManager: the language table is no map of texts; every key shows itself");
     _table.emplace(std::move(table));
 }
 
-std::string LanguageManager::translate(std::string_view languageId, const nlohmann::ordered_json& params) const {
+std::string LanguageManager::translate(std::string_view languageId, const rt::Json& params) const {
     if (!_table) return "";
     return LanguageExpander(*_table).translate(languageId, params);
 }
 
-std::string LanguageManager::languageFor(const nlohmann::ordered_json& languages, std::string_view deviceLanguageCode) {
+std::string LanguageManager::languageFor(const rt::Json& languages, std::string_view deviceLanguageCode) {
     if (languages.is_object()) {
         auto found = languages.find(deviceLanguageCode);
         if (found != languages.end() && found->is_object()) return std::string(deviceLanguageCode);

@@ -2,7 +2,7 @@
 
 #include "app/managers/language_table.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <optional>
 #include <string>
@@ -18,19 +18,19 @@ public:
     // The table to use: a map from text key to text. The table is kept as
     // given for the life of the process, unaffected by later changes of the
     // document it came from. null leaves no table.
-    void setDataProvider(nlohmann::ordered_json table);
+    void setDataProvider(rt::Json table);
 
     // The text of `languageId` with its "{{name}}" placeholders filled from
     // `params`: a member that is an object with "lang" (and "params") gives
     // the translation of that key, a missing or null member the translation of
     // the name itself, any other value its text. A key without a text gives
     // the key; with no table every key gives "". Never fails.
-    std::string translate(std::string_view languageId, const nlohmann::ordered_json& params = nullptr) const;
+    std::string translate(std::string_view languageId, const rt::Json& params = nullptr) const;
 
     // The code of the table for the device's language code among the tables
     // of `languages` (a map from code to table): the code itself when it names
     // a table exactly, else "en".
-    static std::string languageFor(const nlohmann::ordered_json& languages, std::string_view deviceLanguageCode);
+    static std::string languageFor(const rt::Json& languages, std::string_view deviceLanguageCode);
 
     // Start-up: takes the table for the device's language code from the
     // configuration's "languages" and returns its code. Without a configured

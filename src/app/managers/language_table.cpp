@@ -2,7 +2,7 @@
 
 namespace hovrel {
 
-LanguageTable::LanguageTable(nlohmann::ordered_json texts) : _texts(std::move(texts)) {
+LanguageTable::LanguageTable(rt::Json texts) : _texts(std::move(texts)) {
     if (!_texts.is_object()) return;
     _index.reserve(_texts.size());
     for (auto member = _texts.begin(); member != _texts.end(); ++member) {

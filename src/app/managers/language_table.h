@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <optional>
 #include <string_view>
@@ -15,7 +15,7 @@ class LanguageTable {
 public:
     // Members of `texts` that are not texts are left out; a `texts` that is no
     // map gives a table without texts.
-    explicit LanguageTable(nlohmann::ordered_json texts);
+    explicit LanguageTable(rt::Json texts);
     LanguageTable(const LanguageTable&) = delete;
     LanguageTable& operator=(const LanguageTable&) = delete;
 
@@ -25,7 +25,7 @@ public:
     std::size_t size() const { return _index.size(); }
 
 private:
-    const nlohmann::ordered_json _texts;
+    const rt::Json _texts;
     std::unordered_map<std::string_view, std::string_view> _index;
 };
 

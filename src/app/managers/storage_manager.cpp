@@ -47,7 +47,7 @@ rt::KeyValueStore& store() {
 // The stored value of `key` when it has the JSON type that `isWanted` accepts;
 // a value of another type is reported and read as absent.
 template <class IsWanted>
-std::optional<nlohmann::ordered_json> storedValue(const char* key, IsWanted isWanted) {
+std::optional<rt::Json> storedValue(const char* key, IsWanted isWanted) {
     auto value = store().get(key);
     if (!value || isWanted(*value)) return value;
     Log::error("login settings: the stored \"" + std::string(key) + "\" has the wrong type and is ignored");
@@ -55,13 +55,13 @@ std::optional<nlohmann::ordered_json> storedValue(const char* key, IsWanted isWa
 }
 
 std::optional<std::string> storedText(const char* key) {
-    auto value = storedValue(key, [](const nlohmann::ordered_json& v) { return v.is_string(); });
+    auto value = storedValue(key, [](const rt::Json& v) { return v.is_string(); });
     if (!value) return std::nullopt;
     return value->get<std::string>();
 }
 
 bool storedFlag(const char* key) {
-    auto value = storedValue(key, [](const nlohmann::ordered_json& v) { return v.is_boolean(); });
+    auto value = storedValue(key, [](const rt::Json& v) { return v.is_boolean(); });
     return value && value->get<bool>();
 }
 

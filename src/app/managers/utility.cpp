@@ -158,7 +158,7 @@ std::string Utility::fillZero(std::string_view digits) {
     return fillZero(n);
 }
 
-nlohmann::ordered_json Utility::formatDateObj(std::int64_t sec) {
+rt::Json Utility::formatDateObj(std::int64_t sec) {
     using namespace std::chrono;
     if (sec > CALENDAR_LIMIT_SECONDS || sec < -CALENDAR_LIMIT_SECONDS) {
         throw std::out_of_range("time outside the calendar: " + std::to_string(sec));

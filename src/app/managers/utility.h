@@ -2,7 +2,7 @@
 
 #include "runtime/display/geometry.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <functional>
@@ -41,7 +41,7 @@ public:
     // The instant `sec` (seconds since 1970-01-01 00:00 UTC) on the Gregorian
     // calendar in the device's time zone: "year" (number), "month", "day",
     // "hour", "min", "sec" (two-digit texts) and "week" (0 Sunday to 6).
-    static nlohmann::ordered_json formatDateObj(std::int64_t sec);
+    static rt::Json formatDateObj(std::int64_t sec);
 
     // now − startTime in seconds; a now of 0 is the device clock's current
     // time, then a startTime of 0 is now.

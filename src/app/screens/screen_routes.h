@@ -21,7 +21,7 @@ struct ScreenRoutes {
     Route settingMenuMobileGroup;   // "mobileGroupId"
     Route mobileGroupCreateStepName;  // "cbNext": std::function<void(const std::string& name)>
     Route closeMobileGroupCreateStepName;
-    Route mobileGroupCreateStepDevice;  // "cbSuccess": std::function<void(const nlohmann::ordered_json& settings)>,
+    Route mobileGroupCreateStepDevice;  // "cbSuccess": std::function<void(const rt::Json& settings)>,
                                         // "slaves" (a list of selection entries), "isScene" (bool)
     // The composition's New Scene: name step, selection in scene mode, then
     // "mobile_scene_configure"; "groupId" (the scene's mobile group).

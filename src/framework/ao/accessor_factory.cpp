@@ -9,7 +9,7 @@
 
 namespace hovrel {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 std::uint32_t numberMember(const Json& data, std::string_view key) {
     const Json* value = findMember(data, key);

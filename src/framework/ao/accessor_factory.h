@@ -2,7 +2,7 @@
 
 #include "framework/ao/accessor_object.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <functional>
@@ -80,20 +80,20 @@ public:
     // record cached under its id, or fails to read; the last three with an
     // error line. A cached record whose version equals the incoming one is
     // left untouched.
-    AccessorObjectPtr deserialize(nlohmann::ordered_json data);
+    AccessorObjectPtr deserialize(rt::Json data);
 
     // Makes a record locally, replacing any record cached under the id, and
     // announces it (create, dirty and update messages). nullptr for an
     // unregistered type.
     AccessorObjectPtr create(std::uint32_t type, const std::string& id,
-                             nlohmann::ordered_json data = nlohmann::ordered_json::object());
+                             rt::Json data = rt::Json::object());
 
     std::size_t cachedCount() const { return _records.size(); }
 
 private:
     AccessorFactory() = default;
     void clear();
-    AccessorObjectPtr apply(const std::string& id, const AccessorObjectPtr& record, nlohmann::ordered_json data);
+    AccessorObjectPtr apply(const std::string& id, const AccessorObjectPtr& record, rt::Json data);
     void refresh(const AccessorObjectPtr& record);
 
     std::unordered_map<std::uint32_t, RecordMaker> _classes;

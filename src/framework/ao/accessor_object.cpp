@@ -20,8 +20,8 @@ void AccessorObject::attach(RecordField& field) {
 
 std::uint32_t AccessorObject::accessorType() const { throw std::logic_error("accessor object type not found"); }
 
-void AccessorObject::deserialize(nlohmann::ordered_json data) {
-    if (!data.is_object()) data = nlohmann::ordered_json::object();
+void AccessorObject::deserialize(rt::Json data) {
+    if (!data.is_object()) data = rt::Json::object();
     if (const auto* id = findMember(data, "id")) {
         if (auto text = toRecordId(*id)) _id = std::move(*text);
     }
@@ -33,7 +33,7 @@ void AccessorObject::deserialize(nlohmann::ordered_json data) {
     _data = std::move(data);
 }
 
-void AccessorObject::serialize(nlohmann::ordered_json& data) const {
+void AccessorObject::serialize(rt::Json& data) const {
     data["accessorType"] = accessorType();
     data["id"] = _id;
     data["erased"] = _erased;

@@ -2,7 +2,7 @@
 
 #include "framework/ao/i_serialize.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +48,7 @@ public:
     // The server deleted the record; it stays cached, and lists leave it out.
     bool isErased() const { return _erased; }
     // The raw JSON object of the last applied version.
-    const nlohmann::ordered_json& data() const { return _data; }
+    const rt::Json& data() const { return _data; }
 
     // Announces a local change: the dirty and the update message on the next
     // slice, each merged with one already pending for this record.
@@ -57,9 +57,9 @@ public:
     // and "version" when present), then every field in declaration order. A
     // scalar whose key is absent keeps its value; a collection whose key is
     // absent is emptied. The version is taken last, once every field is read.
-    void deserialize(nlohmann::ordered_json data) override;
+    void deserialize(rt::Json data) override;
     // Writes "accessorType", "id", "erased", "version" and every field.
-    virtual void serialize(nlohmann::ordered_json& data) const;
+    virtual void serialize(rt::Json& data) const;
     // Announces a record made locally: the create message, then dirty().
     void onCreate();
     // Announces an applied version: the update message on the next slice
@@ -75,7 +75,7 @@ private:
     std::string _id;
     bool _erased = false;
     bool _fromCache = false;
-    nlohmann::ordered_json _data;
+    rt::Json _data;
     std::uint32_t _version = 0;
     RecordField* _firstField = nullptr;
     RecordField* _lastField = nullptr;

@@ -117,11 +117,11 @@ public:
 // An object field; `whenAbsent` is an ObjectField::WhenAbsent.
 #define HOVREL_OBJECT_FIELD(name, whenAbsent)                        \
     HOVREL_FIELD_MEMBER(::hovrel::ObjectField, name, whenAbsent)     \
-    const nlohmann::ordered_json& name() const { return _field_##name.value(); }
+    const rt::Json& name() const { return _field_##name.value(); }
 
 // The setter of an object field declared just before.
 #define HOVREL_OBJECT_FIELD_SETTER(name)           \
-    void name(nlohmann::ordered_json object) {     \
+    void name(rt::Json object) {     \
         _field_##name.set(std::move(object));      \
         dirty();                                   \
     }

@@ -6,7 +6,7 @@
 
 namespace hovrel {
 namespace {
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr double TWO_POW_32 = 4294967296.0;
 constexpr double TWO_POW_63 = 9223372036854775808.0;

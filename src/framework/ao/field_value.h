@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,30 +22,30 @@ using Seconds = std::int64_t;
 // not a number (an unreadable text, an array, an object) counts as not-a-number.
 
 // The value as a real number (not-a-number where it has none).
-double toNumber(const nlohmann::ordered_json& value);
+double toNumber(const rt::Json& value);
 
 // Unsigned 32-bit conversion: the number without its fraction, wrapped modulo
 // 2^32 (so -1 gives 4294967295); not-a-number and infinities give 0.
-std::uint32_t toUint32(const nlohmann::ordered_json& value);
+std::uint32_t toUint32(const rt::Json& value);
 
 // Signed 32-bit conversion: the unsigned conversion read as two's complement.
-std::int32_t toInt32(const nlohmann::ordered_json& value);
+std::int32_t toInt32(const rt::Json& value);
 
 // Seconds of the server clock: the number without its fraction, held in 64
 // bits (values beyond that range saturate); not-a-number gives 0.
-std::int64_t toSeconds(const nlohmann::ordered_json& value);
+std::int64_t toSeconds(const rt::Json& value);
 
 // The value as text: a text as it stands, null as "", flags as "true" and
 // "false", numbers in their shortest form ("5", "2.5"), arrays and objects as
 // their JSON text.
-std::string toText(const nlohmann::ordered_json& value);
+std::string toText(const rt::Json& value);
 
 // The truth of the value: false, 0, null and "" are false, everything else true.
-bool toFlag(const nlohmann::ordered_json& value);
+bool toFlag(const rt::Json& value);
 
 // A record id: a non-empty text, or a whole number written in decimal;
 // nothing for anything else.
-std::optional<std::string> toRecordId(const nlohmann::ordered_json& value);
+std::optional<std::string> toRecordId(const rt::Json& value);
 
 // The highest index that a slot array or an index-keyed list takes from the
 // server. Larger indices are refused so that one value cannot make the client
@@ -59,7 +59,7 @@ std::optional<std::size_t> toFieldIndex(std::string_view key);
 
 // The member `key` of a JSON object, or nullptr when the value is not an object
 // or has no such member.
-const nlohmann::ordered_json* findMember(const nlohmann::ordered_json& object, std::string_view key);
+const rt::Json* findMember(const rt::Json& object, std::string_view key);
 
 // The conversion that a field of value type T applies to a received value.
 template <class T>
@@ -67,22 +67,22 @@ struct FieldValue;
 
 template <>
 struct FieldValue<std::string> {
-    static std::string from(const nlohmann::ordered_json& value) { return toText(value); }
+    static std::string from(const rt::Json& value) { return toText(value); }
 };
 
 template <>
 struct FieldValue<std::int32_t> {
-    static std::int32_t from(const nlohmann::ordered_json& value) { return toInt32(value); }
+    static std::int32_t from(const rt::Json& value) { return toInt32(value); }
 };
 
 template <>
 struct FieldValue<std::int64_t> {
-    static std::int64_t from(const nlohmann::ordered_json& value) { return toSeconds(value); }
+    static std::int64_t from(const rt::Json& value) { return toSeconds(value); }
 };
 
 template <>
 struct FieldValue<bool> {
-    static bool from(const nlohmann::ordered_json& value) { return toFlag(value); }
+    static bool from(const rt::Json& value) { return toFlag(value); }
 };
 
 }  // namespace hovrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 namespace hovrel {
 
@@ -9,7 +9,7 @@ class ISerialize {
 public:
     virtual ~ISerialize() = default;
     // `data` is taken by value so that a caller done with it can move it in.
-    virtual void deserialize(nlohmann::ordered_json data) = 0;
+    virtual void deserialize(rt::Json data) = 0;
 };
 
 }  // namespace hovrel

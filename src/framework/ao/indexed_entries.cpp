@@ -8,12 +8,12 @@
 
 namespace hovrel {
 
-std::vector<IndexedEntry> indexedEntries(const nlohmann::ordered_json& object, std::string_view field) {
+std::vector<IndexedEntry> indexedEntries(const rt::Json& object, std::string_view field) {
     std::vector<IndexedEntry> entries;
     if (!object.is_object()) return entries;
     entries.reserve(object.size());
     std::size_t refused = 0;
-    for (const auto& [key, element] : object.get_ref<const nlohmann::ordered_json::object_t&>()) {
+    for (const auto& [key, element] : object.get_ref<const rt::Json::object_t&>()) {
         if (auto index = toFieldIndex(key)) {
             entries.push_back({*index, &element});
         } else {

@@ -19,7 +19,7 @@ namespace hovrel {
 // value of another JSON type reads as the field conversions say.
 template <class V>
 class KeyedMap final : public RecordField {
-    using Members = nlohmann::ordered_json::object_t;
+    using Members = rt::Json::object_t;
 
 public:
     struct Entry {
@@ -67,32 +67,32 @@ public:
     const_iterator begin() const { return const_iterator(members().begin()); }
     const_iterator end() const { return const_iterator(members().end()); }
     // The object as received.
-    const nlohmann::ordered_json& json() const { return _object; }
+    const rt::Json& json() const { return _object; }
 
     // Stores `value` under `key`; tells whether anything changed.
     bool set(const std::string& key, V value) {
-        nlohmann::ordered_json stored(std::move(value));
+        rt::Json stored(std::move(value));
         auto found = _object.find(key);
         if (found != _object.end() && *found == stored) return false;
         _object[key] = std::move(stored);
         return true;
     }
     bool remove(const std::string& key) { return _object.erase(key) != 0; }
-    void clear() { _object = nlohmann::ordered_json::object(); }
+    void clear() { _object = rt::Json::object(); }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         if (value != nullptr && value->is_object()) {
             _object = *value;
         } else {
-            _object = nlohmann::ordered_json::object();
+            _object = rt::Json::object();
         }
     }
-    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _object; }
+    void write(rt::Json& data) const override { data[std::string(key())] = _object; }
 
     const Members& members() const { return _object.template get_ref<const Members&>(); }
 
-    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
+    rt::Json _object = rt::Json::object();
 };
 
 }  // namespace hovrel

@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         _items.clear();
         if (value == nullptr) return;
         if (value->is_array()) {
@@ -83,7 +83,7 @@ private:
             for (const auto& entry : indexedEntries(*value, key())) _items.push_back(FieldValue<T>::from(*entry.element));
         }
     }
-    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _items; }
+    void write(rt::Json& data) const override { data[std::string(key())] = _items; }
 
     void eraseFirst(const T& value) {
         auto found = std::find(_items.begin(), _items.end(), value);

@@ -19,23 +19,23 @@ public:
         : RecordField(owner, key), _whenAbsent(whenAbsent) {}
 
     // An object, or null for a field read even when absent whose key was absent.
-    const nlohmann::ordered_json& value() const { return _object; }
-    void set(nlohmann::ordered_json object) { _object = std::move(object); }
+    const rt::Json& value() const { return _object; }
+    void set(rt::Json object) { _object = std::move(object); }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         if (value != nullptr && value->is_object()) {
             _object = *value;
         } else if (_whenAbsent == WhenAbsent::EmptyObject) {
-            _object = nlohmann::ordered_json::object();
+            _object = rt::Json::object();
         } else {
             _object = nullptr;
         }
     }
-    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _object; }
+    void write(rt::Json& data) const override { data[std::string(key())] = _object; }
 
     WhenAbsent _whenAbsent;
-    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
+    rt::Json _object = rt::Json::object();
 };
 
 }  // namespace hovrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string_view>
 
@@ -28,9 +28,9 @@ private:
     friend class AccessorObject;
 
     // Applies the received value of the key; nullptr when the record omits it.
-    virtual void read(const nlohmann::ordered_json* value) = 0;
+    virtual void read(const rt::Json* value) = 0;
     // Writes the field under its key into `data`.
-    virtual void write(nlohmann::ordered_json& data) const = 0;
+    virtual void write(rt::Json& data) const = 0;
 
     std::string_view _key;
     RecordField* _next = nullptr;

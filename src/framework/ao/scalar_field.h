@@ -26,10 +26,10 @@ public:
     }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         if (value != nullptr) _value = FieldValue<T>::from(*value);
     }
-    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _value; }
+    void write(rt::Json& data) const override { data[std::string(key())] = _value; }
 
     T _value;
 };

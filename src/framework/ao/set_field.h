@@ -34,13 +34,13 @@ public:
     }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         _items.clear();
         if (value == nullptr || !value->is_array()) return;
         _items.reserve(value->size());
         for (const auto& element : *value) _items.push_back(toInt32(element));
     }
-    void write(nlohmann::ordered_json& data) const override { data[std::string(key())] = _items; }
+    void write(rt::Json& data) const override { data[std::string(key())] = _items; }
 
     std::vector<std::int32_t> _items;
 };

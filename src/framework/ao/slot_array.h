@@ -90,7 +90,7 @@ public:
     void clear() { _slots.clear(); }
 
 private:
-    void read(const nlohmann::ordered_json* value) override {
+    void read(const rt::Json* value) override {
         _slots.clear();
         if (value == nullptr) return;
         if (value->is_array()) {
@@ -104,15 +104,15 @@ private:
         }
         while (!_slots.empty() && !_slots.back()) _slots.pop_back();
     }
-    void write(nlohmann::ordered_json& data) const override {
-        auto out = nlohmann::ordered_json::object();
+    void write(rt::Json& data) const override {
+        auto out = rt::Json::object();
         for (std::size_t i = 0; i < _slots.size(); ++i) {
             if (_slots[i]) out[std::to_string(i)] = *_slots[i];
         }
         data[std::string(key())] = std::move(out);
     }
 
-    static std::optional<T> slotOf(const nlohmann::ordered_json& element) {
+    static std::optional<T> slotOf(const rt::Json& element) {
         if (element.is_null()) return std::nullopt;
         return FieldValue<T>::from(element);
     }

@@ -13,8 +13,6 @@
 
 namespace rt {
 
-using Json = nlohmann::ordered_json;
-
 // Where a value comes from, for messages, and the parameters of the template
 // being expanded.
 struct AssetCompiler::Scope {

@@ -32,7 +32,6 @@ public:
     void checkTemplate(const std::string& name);
 
 private:
-    using Json = nlohmann::ordered_json;
     struct Scope;
 
     std::shared_ptr<NodeSpec> compileNode(const Json& def, const Scope& scope, bool templateRoot = false);

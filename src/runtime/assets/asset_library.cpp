@@ -11,7 +11,7 @@ AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const Ass
     for (const auto& source : sources) sections->add(source.path, source.bytes);
 
     AssetLibrary library;
-    library._theme = base != nullptr ? base->_theme : nlohmann::ordered_json::object();
+    library._theme = base != nullptr ? base->_theme : rt::Json::object();
     for (const auto& [group, values] : sections->theme.items()) library._theme[group] = values;
     AssetCompiler compiler(*sections, base);
     for (const auto& [name, entry] : sections->templates) compiler.checkTemplate(name);
@@ -69,6 +69,6 @@ std::shared_ptr<const FontData> AssetLibrary::font(std::string_view name) const 
     return found == _fonts.end() ? nullptr : found->second;
 }
 
-const nlohmann::ordered_json* AssetLibrary::themeValue(std::string_view path) const { return findThemePath(_theme, path); }
+const rt::Json* AssetLibrary::themeValue(std::string_view path) const { return findThemePath(_theme, path); }
 
 }  // namespace rt

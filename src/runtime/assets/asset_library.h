@@ -8,7 +8,7 @@
 #include "runtime/display/display_object.h"
 #include "runtime/display/movie_clip.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <map>
 #include <memory>
@@ -52,7 +52,7 @@ public:
     // The font of that name, or nullptr.
     std::shared_ptr<const FontData> font(std::string_view name) const;
     // A theme value by path ("color.primary"), or nullptr.
-    const nlohmann::ordered_json* themeValue(std::string_view path) const;
+    const rt::Json* themeValue(std::string_view path) const;
 
     // For compiling packages on top of this one.
     const PackageSections& sections() const { return *_sections; }
@@ -62,7 +62,7 @@ private:
     AssetLibrary() = default;
 
     std::shared_ptr<const PackageSections> _sections;
-    nlohmann::ordered_json _theme;
+    rt::Json _theme;
     std::map<std::string, std::shared_ptr<const NodeSpec>, std::less<>> _classes;
     std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> _bitmaps;
     std::map<std::string, std::shared_ptr<const FontData>, std::less<>> _fonts;

@@ -5,8 +5,6 @@
 namespace rt {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 void addEntries(PackageSections::Table& table, const Json& section, const std::string& file, const char* sectionName) {
     if (!section.is_object()) throw AssetError(file + ": " + sectionName + ": expected an object of named entries");
     for (const auto& [name, value] : section.items()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <functional>
 #include <map>
@@ -13,12 +13,12 @@ namespace rt {
 // theme (merged), templates, classes, bitmaps and fonts, each entry with its file.
 struct PackageSections {
     struct Entry {
-        nlohmann::ordered_json value;
+        rt::Json value;
         std::string file;
     };
     using Table = std::map<std::string, Entry, std::less<>>;
 
-    nlohmann::ordered_json theme = nlohmann::ordered_json::object();
+    rt::Json theme = rt::Json::object();
     std::map<std::string, std::string, std::less<>> themeFiles;
     Table templates;
     Table classes;
@@ -31,6 +31,6 @@ struct PackageSections {
 };
 
 // The value at a dotted path of nested objects ("color.primary"), or nullptr.
-const nlohmann::ordered_json* findThemePath(const nlohmann::ordered_json& theme, std::string_view path);
+const rt::Json* findThemePath(const rt::Json& theme, std::string_view path);
 
 }  // namespace rt

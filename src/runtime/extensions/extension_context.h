@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@ namespace rt {
 // to the extension's functions by name, synchronously.
 class ExtensionContext {
 public:
-    using Value = nlohmann::ordered_json;
+    using Value = rt::Json;
 
     virtual ~ExtensionContext() = default;
 

@@ -5,18 +5,18 @@
 
 namespace rt {
 namespace {
-nlohmann::ordered_json readContent(const std::string& name, const std::filesystem::path& file) {
+rt::Json readContent(const std::string& name, const std::filesystem::path& file) {
     auto read = readPrivateFile(file);
     const std::string startsEmpty = "; the store \"" + name + "\" starts empty";
-    if (read.status == PrivateFileRead::Status::Missing) return nlohmann::ordered_json::object();
+    if (read.status == PrivateFileRead::Status::Missing) return rt::Json::object();
     if (read.status == PrivateFileRead::Status::Failed) {
         writeDebugLine("storage error: " + read.error + startsEmpty);
-        return nlohmann::ordered_json::object();
+        return rt::Json::object();
     }
-    auto content = nlohmann::ordered_json::parse(read.content, nullptr, false);
+    auto content = rt::Json::parse(read.content, nullptr, false);
     if (!content.is_object()) {
         writeDebugLine("storage error: " + file.string() + " is damaged" + startsEmpty);
-        return nlohmann::ordered_json::object();
+        return rt::Json::object();
     }
     return content;
 }
@@ -25,11 +25,11 @@ nlohmann::ordered_json readContent(const std::string& name, const std::filesyste
 FileKeyValueStore::FileKeyValueStore(std::string name, std::filesystem::path file)
     : KeyValueStore(name, readContent(name, file)), _file(std::move(file)) {}
 
-std::optional<std::string> FileKeyValueStore::persist(const nlohmann::ordered_json& content) {
+std::optional<std::string> FileKeyValueStore::persist(const rt::Json& content) {
     std::string text;
     try {
         text = content.dump();
-    } catch (const nlohmann::ordered_json::exception& error) {
+    } catch (const rt::Json::exception& error) {
         return std::string("cannot encode the content: ") + error.what();
     }
     return writePrivateFileAtomically(_file, text);

@@ -14,7 +14,7 @@ public:
     FileKeyValueStore(std::string name, std::filesystem::path file);
 
 protected:
-    std::optional<std::string> persist(const nlohmann::ordered_json& content) override;
+    std::optional<std::string> persist(const rt::Json& content) override;
 
 private:
     std::filesystem::path _file;

@@ -4,16 +4,16 @@
 
 namespace rt {
 
-KeyValueStore::KeyValueStore(std::string name, nlohmann::ordered_json content)
-    : _name(std::move(name)), _content(content.is_object() ? std::move(content) : nlohmann::ordered_json::object()) {}
+KeyValueStore::KeyValueStore(std::string name, rt::Json content)
+    : _name(std::move(name)), _content(content.is_object() ? std::move(content) : rt::Json::object()) {}
 
-std::optional<nlohmann::ordered_json> KeyValueStore::get(const std::string& key) const {
+std::optional<rt::Json> KeyValueStore::get(const std::string& key) const {
     auto found = _content.find(key);
     if (found == _content.end()) return std::nullopt;
     return *found;
 }
 
-void KeyValueStore::set(const std::string& key, nlohmann::ordered_json value) { _content[key] = std::move(value); }
+void KeyValueStore::set(const std::string& key, rt::Json value) { _content[key] = std::move(value); }
 
 void KeyValueStore::remove(const std::string& key) { _content.erase(key); }
 

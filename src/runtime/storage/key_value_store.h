@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@ namespace rt {
 // writes change the content in memory; `flush` writes it to permanent storage.
 class KeyValueStore {
 public:
-    KeyValueStore(std::string name, nlohmann::ordered_json content);
+    KeyValueStore(std::string name, rt::Json content);
     virtual ~KeyValueStore() = default;
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -19,8 +19,8 @@ public:
     const std::string& name() const { return _name; }
 
     // The value under `key`, or nothing when the store holds none.
-    std::optional<nlohmann::ordered_json> get(const std::string& key) const;
-    void set(const std::string& key, nlohmann::ordered_json value);
+    std::optional<rt::Json> get(const std::string& key) const;
+    void set(const std::string& key, rt::Json value);
     void remove(const std::string& key);
 
     // Writes the whole content to permanent storage now. A failure writes one
@@ -29,11 +29,11 @@ public:
 
 protected:
     // Writes `content` out; returns the reason of a failure, nothing on success.
-    virtual std::optional<std::string> persist(const nlohmann::ordered_json& content) = 0;
+    virtual std::optional<std::string> persist(const rt::Json& content) = 0;
 
 private:
     std::string _name;
-    nlohmann::ordered_json _content;
+    rt::Json _content;
 };
 
 }  // namespace rt

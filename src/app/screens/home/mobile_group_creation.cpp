@@ -7,7 +7,7 @@
 
 namespace hovrel {
 
-MobileGroupMembers MobileGroupMembers::fromSelection(const nlohmann::ordered_json& settings) {
+MobileGroupMembers MobileGroupMembers::fromSelection(const rt::Json& settings) {
     MobileGroupMembers members;
     if (!settings.is_array()) return members;
     for (const auto& entry : settings) {
@@ -27,11 +27,11 @@ MobileGroupMembers MobileGroupMembers::fromSelection(const nlohmann::ordered_jso
 
 void startMobileGroupCreation() {
     using OnNext = std::function<void(const std::string& name)>;
-    using OnSelected = std::function<void(const nlohmann::ordered_json& settings)>;
+    using OnSelected = std::function<void(const rt::Json& settings)>;
     OnNext cbNext = [](const std::string& name) {
-        OnSelected cbSuccess = [name](const nlohmann::ordered_json& settings) {
+        OnSelected cbSuccess = [name](const rt::Json& settings) {
             const MobileGroupMembers members = MobileGroupMembers::fromSelection(settings);
-            Api::createMobileGroup(name, members.relays, members.curtains, [](const nlohmann::ordered_json&) {
+            Api::createMobileGroup(name, members.relays, members.curtains, [](const rt::Json&) {
                 ScreenRoutes::open(&ScreenRoutes::closeMobileGroupCreateStepName);
             });
         };

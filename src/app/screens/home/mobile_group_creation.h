@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +14,10 @@ namespace hovrel {
 struct MobileGroupMembers {
     static constexpr int NODE_TYPE_CURTAIN = 2;
 
-    nlohmann::ordered_json relays = nlohmann::ordered_json::object();
+    rt::Json relays = rt::Json::object();
     std::vector<std::string> curtains;
 
-    static MobileGroupMembers fromSelection(const nlohmann::ordered_json& settings);
+    static MobileGroupMembers fromSelection(const rt::Json& settings);
 };
 
 // The add row's tap: the name step, then the device selection, then

@@ -3,7 +3,7 @@
 #include "framework/ui/popup_panel_handler.h"
 #include "runtime/display/event_dispatcher.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +46,7 @@ protected:
     void onActive() override;
 
 private:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
 
     void makeButtons();
     void followHint(const char* fieldName, const char* hintName);

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/json/json_fwd.h"
+#include "runtime/json/ordered_hash_map.h"

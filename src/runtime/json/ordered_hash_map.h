@@ -1,0 +1,275 @@
+#pragma once
+
+#include <bit>
+#include <compare>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "runtime/json/json_fwd.h"
+
+namespace rt {
+
+// A map that keeps its entries in the order they were first inserted (a JSON
+// object's wire order) and finds a key in constant time on average, through a
+// hash index of entry positions (open addressing, linear probing). Maps of up
+// to SMALL_SIZE entries have no index and are searched in order, which is
+// faster for the small objects that most documents hold.
+//
+// The interface is the one the JSON library expects of its object type: keys
+// are texts (anything a std::string_view can be made of looks up); inserting
+// a key that is present keeps the entry and its place. Inserting is constant
+// on average, erasing is linear (the later entries move up). Any insertion or
+// erasure invalidates iterators and references, as in a vector. Two maps
+// compare equal when they hold the same entries in the same order.
+template <class Key, class T, class IgnoredLess, class Allocator>
+class OrderedHashMap {
+public:
+    using key_type = Key;
+    using mapped_type = T;
+    using value_type = std::pair<const Key, T>;
+    using allocator_type = Allocator;
+    using Container = std::vector<value_type, Allocator>;
+    using iterator = typename Container::iterator;
+    using const_iterator = typename Container::const_iterator;
+    using size_type = typename Container::size_type;
+    using difference_type = typename Container::difference_type;
+    using reference = value_type&;
+    using const_reference = const value_type&;
+    using key_compare = std::equal_to<>;
+
+    static constexpr size_type SMALL_SIZE = 8;
+
+    OrderedHashMap() = default;
+    explicit OrderedHashMap(const Allocator& allocator) : _entries(allocator) {}
+    template <class InputIt>
+    OrderedHashMap(InputIt first, InputIt last, const Allocator& allocator = Allocator()) : _entries(allocator)
+    {
+        insert(first, last);
+    }
+    OrderedHashMap(std::initializer_list<value_type> values, const Allocator& allocator = Allocator())
+        : _entries(allocator)
+    {
+        insert(values.begin(), values.end());
+    }
+
+    iterator begin() noexcept { return _entries.begin(); }
+    iterator end() noexcept { return _entries.end(); }
+    const_iterator begin() const noexcept { return _entries.begin(); }
+    const_iterator end() const noexcept { return _entries.end(); }
+    const_iterator cbegin() const noexcept { return _entries.cbegin(); }
+    const_iterator cend() const noexcept { return _entries.cend(); }
+
+    bool empty() const noexcept { return _entries.empty(); }
+    size_type size() const noexcept { return _entries.size(); }
+    size_type max_size() const noexcept { return _entries.max_size(); }
+    size_type capacity() const noexcept { return _entries.capacity(); }
+    void reserve(size_type count) { _entries.reserve(count); }
+
+    void clear() noexcept
+    {
+        _entries.clear();
+        _slots.clear();
+    }
+
+    template <class KeyType>
+    std::pair<iterator, bool> emplace(KeyType&& key, T&& value)
+    {
+        if (const size_type position = positionOf(key); position != NOT_FOUND) {
+            return {begin() + static_cast<difference_type>(position), false};
+        }
+        _entries.emplace_back(std::forward<KeyType>(key), std::move(value));
+        indexLastEntry();
+        return {std::prev(end()), true};
+    }
+
+    std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
+
+    std::pair<iterator, bool> insert(const value_type& value)
+    {
+        if (const size_type position = positionOf(value.first); position != NOT_FOUND) {
+            return {begin() + static_cast<difference_type>(position), false};
+        }
+        _entries.push_back(value);
+        indexLastEntry();
+        return {std::prev(end()), true};
+    }
+
+    template <class InputIt,
+              class = std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<InputIt>::iterator_category,
+                                                             std::input_iterator_tag>>>
+    void insert(InputIt first, InputIt last)
+    {
+        for (; first != last; ++first) {
+            insert(*first);
+        }
+    }
+
+    template <class KeyType>
+    T& operator[](KeyType&& key)
+    {
+        return emplace(std::forward<KeyType>(key), T{}).first->second;
+    }
+
+    template <class KeyType>
+    const T& operator[](KeyType&& key) const
+    {
+        return at(std::forward<KeyType>(key));
+    }
+
+    template <class KeyType>
+    T& at(const KeyType& key)
+    {
+        const size_type position = positionOf(key);
+        if (position == NOT_FOUND) {
+            throw std::out_of_range("key not found");
+        }
+        return _entries[position].second;
+    }
+
+    template <class KeyType>
+    const T& at(const KeyType& key) const
+    {
+        return const_cast<OrderedHashMap&>(*this).at(key);
+    }
+
+    template <class KeyType>
+    iterator find(const KeyType& key)
+    {
+        const size_type position = positionOf(key);
+        return position == NOT_FOUND ? end() : begin() + static_cast<difference_type>(position);
+    }
+
+    template <class KeyType>
+    const_iterator find(const KeyType& key) const
+    {
+        const size_type position = positionOf(key);
+        return position == NOT_FOUND ? end() : begin() + static_cast<difference_type>(position);
+    }
+
+    template <class KeyType>
+    size_type count(const KeyType& key) const
+    {
+        return positionOf(key) == NOT_FOUND ? 0 : 1;
+    }
+
+    template <class KeyType, class = std::enable_if_t<!std::is_convertible_v<KeyType, const_iterator>>>
+    size_type erase(const KeyType& key)
+    {
+        const size_type position = positionOf(key);
+        if (position == NOT_FOUND) {
+            return 0;
+        }
+        const auto at = begin() + static_cast<difference_type>(position);
+        erase(at, std::next(at));
+        return 1;
+    }
+
+    iterator erase(iterator position) { return erase(position, std::next(position)); }
+
+    iterator erase(iterator first, iterator last)
+    {
+        const auto offset = std::distance(begin(), first);
+        const auto removed = std::distance(first, last);
+        if (removed == 0) {
+            return first;
+        }
+        // The keys are const, so the later entries are rebuilt in the freed
+        // places rather than assigned.
+        for (auto it = first; std::next(it, removed) != end(); ++it) {
+            std::destroy_at(std::addressof(*it));
+            std::construct_at(std::addressof(*it), std::move(*std::next(it, removed)));
+        }
+        _entries.resize(size() - static_cast<size_type>(removed));
+        rebuildIndex();
+        return begin() + offset;
+    }
+
+    friend bool operator==(const OrderedHashMap& left, const OrderedHashMap& right)
+    {
+        return left._entries == right._entries;
+    }
+
+    friend auto operator<=>(const OrderedHashMap& left, const OrderedHashMap& right)
+    {
+        return left._entries <=> right._entries;
+    }
+
+private:
+    static constexpr size_type NOT_FOUND = static_cast<size_type>(-1);
+    // A slot holds an entry's position plus one; zero marks a free slot.
+    static constexpr size_type FREE = 0;
+
+    static std::size_t hashOf(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+
+    template <class KeyType>
+    size_type positionOf(const KeyType& key) const
+    {
+        const std::string_view wanted(key);
+        if (_slots.empty()) {
+            for (size_type position = 0; position < _entries.size(); ++position) {
+                if (std::string_view(_entries[position].first) == wanted) {
+                    return position;
+                }
+            }
+            return NOT_FOUND;
+        }
+        const size_type mask = _slots.size() - 1;
+        for (size_type slot = hashOf(wanted) & mask;; slot = (slot + 1) & mask) {
+            const size_type held = _slots[slot];
+            if (held == FREE) {
+                return NOT_FOUND;
+            }
+            if (std::string_view(_entries[held - 1].first) == wanted) {
+                return held - 1;
+            }
+        }
+    }
+
+    void placeInIndex(size_type position)
+    {
+        const size_type mask = _slots.size() - 1;
+        size_type slot = hashOf(_entries[position].first) & mask;
+        while (_slots[slot] != FREE) {
+            slot = (slot + 1) & mask;
+        }
+        _slots[slot] = position + 1;
+    }
+
+    // Keeps the index at most half full, so probe runs stay short.
+    void indexLastEntry()
+    {
+        if (size() <= SMALL_SIZE) {
+            return;
+        }
+        if (size() * 2 > _slots.size()) {
+            rebuildIndex();
+            return;
+        }
+        placeInIndex(size() - 1);
+    }
+
+    void rebuildIndex()
+    {
+        _slots.clear();
+        if (size() <= SMALL_SIZE) {
+            return;
+        }
+        _slots.assign(std::bit_ceil(size() * 4), FREE);
+        for (size_type position = 0; position < size(); ++position) {
+            placeInIndex(position);
+        }
+    }
+
+    Container _entries;
+    std::vector<size_type> _slots;
+};
+
+}  // namespace rt

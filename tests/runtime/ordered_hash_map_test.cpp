@@ -1,0 +1,106 @@
+#include "runtime/json/json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rt {
+namespace {
+
+using Map = OrderedHashMap<std::string, int>;
+
+// Keys in an order that is neither sorted nor the order of their hashes.
+std::vector<std::string> scrambledKeys(int count) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < count; ++i) keys.push_back("k" + std::to_string((i * 7919) % count));
+    return keys;
+}
+
+std::vector<std::string> keysOf(const Map& map) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : map) keys.push_back(key);
+    return keys;
+}
+
+void expectHoldsExactly(const Map& map, const std::vector<std::string>& keys) {
+    EXPECT_EQ(keysOf(map), keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ASSERT_NE(map.find(keys[i]), map.end()) << keys[i];
+        EXPECT_EQ(map.find(keys[i])->first, keys[i]);
+    }
+    EXPECT_EQ(map.count(std::string_view("absent")), 0u);
+}
+
+TEST(OrderedHashMapTest, KeepsInsertionOrderAndFindsEveryKeyAtAnySize) {
+    for (const int count : {0, 1, 8, 9, 17, 1000}) {
+        SCOPED_TRACE(count);
+        const auto keys = scrambledKeys(count);
+        Map map;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_TRUE(map.emplace(keys[i], static_cast<int>(i)).second);
+        }
+        expectHoldsExactly(map, keys);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // A key inserted again keeps its place and its value.
+            const auto [it, inserted] = map.emplace(keys[i], -1);
+            EXPECT_FALSE(inserted);
+            EXPECT_EQ(it->second, static_cast<int>(i));
+            EXPECT_EQ(map.at(std::string_view(keys[i])), static_cast<int>(i));
+        }
+        EXPECT_EQ(map.size(), keys.size());
+        EXPECT_THROW((void)map.at("absent"), std::out_of_range);
+    }
+}
+
+TEST(OrderedHashMapTest, ErasingKeepsTheOrderOfTheRestAndTheirLookUp) {
+    for (const int count : {5, 12, 300}) {
+        SCOPED_TRACE(count);
+        auto keys = scrambledKeys(count);
+        Map map;
+        for (const auto& key : keys) map[key] = 1;
+
+        EXPECT_EQ(map.erase(keys[1]), 1u);
+        EXPECT_EQ(map.erase(std::string("absent")), 0u);
+        keys.erase(keys.begin() + 1);
+        map.erase(map.begin());
+        keys.erase(keys.begin());
+        map.erase(map.begin() + 1, map.begin() + 3);
+        keys.erase(keys.begin() + 1, keys.begin() + 3);
+        expectHoldsExactly(map, keys);
+
+        // Keys inserted after an erasure go to the end and are found.
+        map["again"] = 2;
+        keys.push_back("again");
+        expectHoldsExactly(map, keys);
+    }
+}
+
+TEST(OrderedHashMapTest, CopiesAndMovesAreWholeAndIndependent) {
+    const auto keys = scrambledKeys(50);
+    Map original;
+    for (const auto& key : keys) original[key] = 3;
+
+    Map copy = original;
+    copy["extra"] = 4;
+    expectHoldsExactly(original, keys);
+    EXPECT_EQ(copy.count("extra"), 1u);
+
+    Map moved = std::move(copy);
+    auto withExtra = keys;
+    withExtra.push_back("extra");
+    expectHoldsExactly(moved, withExtra);
+    EXPECT_NE(moved, original);
+}
+
+TEST(OrderedHashMapTest, JsonObjectsKeepWireOrderAndCompareInOrder) {
+    const auto parsed = Json::parse(R"({"b": 1, "a": 2, "c": 3, "a": 4})");
+    // A repeated member keeps the first one's place and takes the last value.
+    EXPECT_EQ(parsed.dump(), R"({"b":1,"a":4,"c":3})");
+    EXPECT_TRUE(parsed.contains(std::string_view("c")));
+    EXPECT_EQ(Json::parse(R"({"x": 1, "y": 2})"), Json::parse(R"({"x": 1, "y": 2})"));
+    EXPECT_NE(Json::parse(R"({"x": 1, "y": 2})"), Json::parse(R"({"y": 2, "x": 1})"));
+}
+
+}  // namespace
+}  // namespace rt
