@@ -12,7 +12,7 @@
 #include "runtime/net/zlib_codec.h"
 #include "support/dev_server_control.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <cstdlib>
 #include <set>
@@ -21,7 +21,7 @@
 namespace hovrel {
 namespace {
 
-using nlohmann::ordered_json;
+using rt::Json;
 
 constexpr int DEFAULT_CYCLES = 20;
 // Requests answered at once on each connection before the held one.
@@ -46,8 +46,8 @@ protected:
     }
 
     void write(int seq, const char* opcode = OPCODE) {
-        const ordered_json request = {{"opcode", opcode}, {"log", "soak"}, {"actived", true}, {"userId", "soak"},
-                                      {"sender", SENDER}, {"seq", seq},    {"result", true}};
+        const Json request = {{"opcode", opcode}, {"log", "soak"}, {"actived", true}, {"userId", "soak"},
+                              {"sender", SENDER}, {"seq", seq},    {"result", true}};
         caster.unicast("api", rt::zlibCompress(rt::bytesOf(request.dump())));
     }
 
