@@ -2,7 +2,7 @@
 
 #include "framework/ui/popup_panel_handler.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ class DevicePage;
 // the start (an empty list without one); loads of an older build add nothing.
 class GroupDeviceManagerPanelHandler : public PopupPanelHandler {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
 
     static constexpr const char* HELP_KEY = "help_group_device_manager";
     static constexpr const char* DEVICE_LIST = "deviceList";
