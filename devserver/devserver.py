@@ -50,7 +50,7 @@ async def run(arguments):
     installation = Installation.load(arguments.installation)
     server = DevServer(installation, log)
     if arguments.control_port is not None:
-        control_port = await ControlChannel(server.state, log).start(arguments.host, arguments.control_port)
+        control_port = await ControlChannel(server.state, log, server).start(arguments.host, arguments.control_port)
         print("devserver control on %s:%d" % (arguments.host, control_port), flush=True)
     port = await server.start(arguments.host, arguments.port)
     print("devserver listening on %s:%d" % (arguments.host, port), flush=True)

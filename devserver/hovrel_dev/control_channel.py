@@ -2,6 +2,11 @@
 JSON command per line and reads one JSON reply per line.
 
     {"command": "drop"}                                  close every client connection
+    {"command": "restart"}                               forget every login and close every connection,
+                                                         as a restart of the server does
+    {"command": "refuse_connections", "refuse": true}    refuse new connections (false: accept them again)
+    {"command": "login_without_records"}                 answer the next login without records, so that
+                                                         the client reads them afterwards
     {"command": "refuse_login", "ret": -14}              answer the next login with that code
     {"command": "delay", "ms": 500, "opcode": "login"}   hold back the next answer (to that opcode)
     {"command": "event", "type": "device_press", "fields": {"deviceId": "..."}, "objects": [...]}
@@ -23,12 +28,17 @@ class CommandError(ValueError):
 
 
 class ControlChannel:
-    def __init__(self, state, log):
+    def __init__(self, state, log, listener=None):
+        """`listener` is the DevServer whose listening "refuse_connections" stops."""
         self._state = state
         self._log = log
+        self._listener = listener
         self._server = None
         self._commands = {
             "drop": self._drop,
+            "restart": self._restart,
+            "refuse_connections": self._refuse_connections,
+            "login_without_records": self._login_without_records,
             "refuse_login": self._refuse_login,
             "delay": self._delay,
             "event": self._event,
@@ -45,20 +55,23 @@ class ControlChannel:
                 line = await reader.readline()
                 if not line:
                     break
-                writer.write((json.dumps(self.run(line), ensure_ascii=False) + "\n").encode("utf-8"))
+                reply = await self.run(line)
+                writer.write((json.dumps(reply, ensure_ascii=False) + "\n").encode("utf-8"))
                 await writer.drain()
         except (ConnectionError, ValueError) as error:
             self._log("control: connection failed: %s" % error)
         finally:
             writer.close()
 
-    def run(self, line):
+    async def run(self, line):
         try:
             command = json.loads(line.decode("utf-8"))
             if not isinstance(command, dict) or command.get("command") not in self._commands:
                 raise CommandError("unknown command")
             self._log("control: %s" % json.dumps(command, ensure_ascii=False))
             reply = self._commands[command["command"]](command)
+            if asyncio.iscoroutine(reply):
+                reply = await reply
             reply["ok"] = True
             return reply
         except (UnicodeDecodeError, json.JSONDecodeError, CommandError, KeyError, TypeError) as error:
@@ -70,6 +83,26 @@ class ControlChannel:
         for session in sessions:
             session.close()
         return {"dropped": len(sessions)}
+
+    def _restart(self, command):
+        self._state.logins.clear()
+        return self._drop(command)
+
+    async def _refuse_connections(self, command):
+        refuse = command["refuse"]
+        if not isinstance(refuse, bool):
+            raise CommandError("refuse must be true or false")
+        if self._listener is None:
+            raise CommandError("no listener to control")
+        if refuse:
+            self._listener.stop_listening()
+        else:
+            await self._listener.resume_listening()
+        return {}
+
+    def _login_without_records(self, command):
+        self._state.controls.answer_next_login_without_records()
+        return {}
 
     def _refuse_login(self, command):
         ret = command["ret"]

@@ -16,6 +16,7 @@ class DevServer:
         self.installation = installation
         self._log = log
         self._server = None
+        self._address = None
         self._numbers = itertools.count(1)
 
     @property
@@ -25,11 +26,28 @@ class DevServer:
     async def start(self, host, port):
         """Starts listening; gives the port, which is chosen freely when 0."""
         self._server = await asyncio.start_server(self._serve, host, port)
-        return self._server.sockets[0].getsockname()[1]
+        self._address = self._server.sockets[0].getsockname()[:2]
+        return self._address[1]
 
     async def serve_forever(self):
-        async with self._server:
-            await self._server.serve_forever()
+        """Serves until cancelled; the listening may stop and resume meanwhile."""
+        try:
+            await asyncio.get_running_loop().create_future()
+        finally:
+            if self._server is not None:
+                self._server.close()
+
+    def stop_listening(self):
+        """Closes the listening socket: connects are refused, as by a server
+        that is down. Open connections stay."""
+        if self._server is not None:
+            self._server.close()
+            self._server = None
+
+    async def resume_listening(self):
+        """Listens again on the same address."""
+        if self._server is None:
+            self._server = await asyncio.start_server(self._serve, *self._address)
 
     async def _serve(self, reader, writer):
         peer = writer.get_extra_info("peername")

@@ -1,5 +1,5 @@
 """What a test asks of the server beyond the protocol: refuse the next login,
-hold back an answer. The control channel (control_channel.py) sets these;
+answer it without records, hold back an answer. The control channel (control_channel.py) sets these;
 the sessions consult them."""
 
 from collections import deque
@@ -9,6 +9,7 @@ class TestControls:
     def __init__(self):
         self._login_refusals = deque()
         self._delays = []
+        self._bare_logins = 0
 
     def refuse_next_login(self, ret):
         self._login_refusals.append(ret)
@@ -16,6 +17,16 @@ class TestControls:
     def take_login_refusal(self):
         """The code to refuse this login with, or None."""
         return self._login_refusals.popleft() if self._login_refusals else None
+
+    def answer_next_login_without_records(self):
+        self._bare_logins += 1
+
+    def take_login_without_records(self):
+        """Whether this login's answer leaves its records out."""
+        if self._bare_logins == 0:
+            return False
+        self._bare_logins -= 1
+        return True
 
     def delay_next_answer(self, seconds, opcode=None):
         """Holds back the next answer (to `opcode`, or to anything) by `seconds`."""

@@ -1,9 +1,11 @@
 #include "app/managers/api.h"
+#include "app/managers/api_link_wait.h"
 #include "framework/net/multicaster/multicaster.h"
 #include "framework/subscribe/publisher.h"
 #include "runtime/net/socket_error.h"
 #include "support/api_test.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,30 @@ TEST_F(ApiLinkTest, StartKeepsTheServerThatTheLastRetryChose) {
     Api::logout();
     Api::start(USER, 1);
     EXPECT_EQ(peer().host(), SECOND_SERVER);
+}
+
+TEST_F(ApiLinkTest, ActionsThatWaitedTooLongForTheLinkAreDroppedWithTheirCallbacksAndOneLineEach) {
+    setupApi({FIRST_SERVER});
+    Api::start(USER, 1);  // the connect stays pending
+    const std::vector<std::string> actions = {"op_device",   "op_mobile_group", "op_mobile_scene",
+                                              "ir_operate",  "blink_bee",       "blink_relay",
+                                              "alarm_cancel", "alarm_mobile_group", "alarm_all"};
+    const auto callbacks = std::make_shared<int>();
+    const auto send = [&](const std::string& opcode) {
+        Api::load(Api::MODULE_CONTROL, opcode.c_str(), nullptr, [callbacks](const Json&) {});
+    };
+    for (const auto& opcode : actions) send(opcode);
+    send("read_object");  // not an action: waits as long as it takes
+    advance(ApiLinkWait::ACTION_MAX_WAIT_MS);
+    send("op_device");  // an action that has waited only briefly
+    advance(1);
+    peer().acceptConnect();
+
+    EXPECT_EQ(sentOpcodes(), (std::vector<std::string>{"read_object", "op_device"}));
+    EXPECT_EQ(lastSent().message["seq"], 10);
+    EXPECT_EQ(callbacks.use_count(), 1 + 2) << "the dropped requests' callbacks are still held";
+    EXPECT_EQ(countDebugLines("[warning] : Api: "), actions.size());
+    EXPECT_EQ(countDebugLines("[warning] : Api: op_device (seq 0) waited 10001 ms for the link; not sent"), 1u);
 }
 
 }  // namespace

@@ -123,6 +123,33 @@ TEST_F(MulticasterTest, TheQueueOutlivesConnectionsUntilTheNextConnect) {
     EXPECT_EQ(describe(peer.received()), std::vector<std::string>{"multicast:control:now"});
 }
 
+TEST_F(MulticasterTest, AQueuedUnicastThatWaitedPastItsLimitIsDroppedAtTheConnect) {
+    std::vector<std::string> expired;
+    const auto limit = [&](std::int64_t maxWaitMs, const std::string& name) {
+        return Multicaster::WaitLimit{maxWaitMs, [&expired, name](std::int64_t waited) {
+                                          expired.push_back(name + ":" + std::to_string(waited));
+                                      }};
+    };
+    caster.setup("relay.test", 9000, "ab-c");
+    caster.unicast("control", rt::bytesOf("stale"), limit(1000, "stale"));
+    caster.unicast("api", rt::bytesOf("unlimited"));
+    advance(500);
+    caster.unicast("control", rt::bytesOf("too-late"), limit(500, "too-late"));
+    caster.unicast("control", rt::bytesOf("at-the-limit"), limit(501, "at-the-limit"));
+    advance(501);
+    auto& peer = startAndAccept();
+    EXPECT_EQ(describe(peer.received()), (std::vector<std::string>{"register:ab-c", "multicast:api:unlimited",
+                                                                   "multicast:control:at-the-limit"}));
+    EXPECT_EQ(expired, (std::vector<std::string>{"stale:1001", "too-late:501"}));
+
+    // A limit binds only what waits in the queue.
+    peer.clearReceived();
+    advance(5000);
+    caster.unicast("control", rt::bytesOf("now"), limit(1, "now"));
+    EXPECT_EQ(describe(peer.received()), std::vector<std::string>{"multicast:control:now"});
+    EXPECT_EQ(expired.size(), 2u);
+}
+
 TEST_F(MulticasterTest, PublishesReceivedFramesErrorsAndServerCloses) {
     caster.setup("relay.test", 9000, "ab-c");
     auto& peer = startAndAccept();

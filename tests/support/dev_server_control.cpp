@@ -66,6 +66,14 @@ rt::Json DevServerControl::command(const rt::Json& command) {
 
 int DevServerControl::dropConnections() { return command({{"command", "drop"}})["dropped"].get<int>(); }
 
+int DevServerControl::restart() { return command({{"command", "restart"}})["dropped"].get<int>(); }
+
+void DevServerControl::refuseConnections(bool refuse) {
+    command({{"command", "refuse_connections"}, {"refuse", refuse}});
+}
+
+void DevServerControl::answerNextLoginWithoutRecords() { command({{"command", "login_without_records"}}); }
+
 void DevServerControl::refuseNextLogin(int ret) { command({{"command", "refuse_login"}, {"ret", ret}}); }
 
 void DevServerControl::delayNextAnswer(int ms, const std::string& opcode) {

@@ -23,6 +23,14 @@ public:
 
     // Closes every client connection; gives how many there were.
     int dropConnections();
+    // Forgets every login and closes every client connection, as a restart
+    // of the server does; gives how many connections there were.
+    int restart();
+    // Refuses new connections (the listening socket closes), or accepts them
+    // again on the same port.
+    void refuseConnections(bool refuse);
+    // The next login's answer carries no records.
+    void answerNextLoginWithoutRecords();
     // The next login is answered with `ret`.
     void refuseNextLogin(int ret);
     // The next answer (to `opcode`, or to any request when empty) leaves

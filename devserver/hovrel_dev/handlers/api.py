@@ -37,6 +37,9 @@ def login(session, request):
         return envelopes.result(request.get("seq"), ret=envelopes.RET_WRONG_LOGIN)
     session.user = account
     objects = [installation.account_record(account), installation.record(account.gateway_id)]
+    if session.controls.take_login_without_records():
+        session.log("login answered without records, as the test asked")
+        objects = []
     session.log("login of %r" % account.login_name)
     return ok(
         request,

@@ -3,6 +3,7 @@
 #include "app/managers/api_answer_decoder.h"
 #include "app/managers/api_envelope.h"
 #include "app/managers/api_held_requests.h"
+#include "app/managers/api_link_wait.h"
 #include "app/managers/api_notice.h"
 #include "app/managers/api_secret_mask.h"
 #include "app/managers/configure_manager.h"
@@ -320,7 +321,9 @@ void Api::load(const char* module, const char* opcode, Json parm, SuccessCallbac
         return;
     }
     if (s.caster) {
-        s.caster->unicast(module, bytes);
+        s.caster->unicast(module, bytes, ApiLinkWait::limitFor(opcode, envelope.seq, [](std::int32_t seq) {
+                              state().resultCallbacks.remove(seq);
+                          }));
         if (envelope.result) s.resultCallbacks.hold(envelope.seq, {std::move(cbSuccess), std::move(cbFailed)});
     }
     s.seq = static_cast<std::int32_t>(static_cast<std::uint32_t>(s.seq) + 1U);

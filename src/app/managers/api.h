@@ -175,6 +175,9 @@ public:
     // Builds, encodes and sends one request to `module` (queued while the link
     // is down; dropped before the first start); holds its callbacks, when it
     // has any, under its sequence number. Every request function ends in it.
+    // A request that acts on the installation and has waited longer than
+    // ApiLinkWait::ACTION_MAX_WAIT_MS for the link is dropped when the link
+    // comes back, and its callbacks are released.
     static void load(const char* module, const char* opcode, Json parm = nullptr, SuccessCallback cbSuccess = nullptr,
                      FailCallback cbFailed = nullptr);
 

@@ -6,6 +6,7 @@
 #include "framework/net/multicaster/multicaster_multicast_packet.h"
 #include "framework/net/multicaster/multicaster_register_packet.h"
 #include "framework/subscribe/publisher.h"
+#include "runtime/loop.h"
 
 namespace hovrel {
 namespace {
@@ -49,7 +50,11 @@ void Multicaster::stop() {
     if (_conn) _conn->close();
 }
 
-void Multicaster::unicast(const std::string& member, const rt::Bytes& data) { multicast({member}, data); }
+void Multicaster::unicast(const std::string& member, const rt::Bytes& data, WaitLimit limit) {
+    if (!_conn) return;
+    sendOrQueue(buildPacket<MulticasterMulticastPacket>("multicast", std::vector<std::string>{member}, data),
+                std::move(limit));
+}
 
 void Multicaster::multicast(const std::vector<std::string>& members, const rt::Bytes& data) {
     if (!_conn) return;
@@ -63,21 +68,32 @@ void Multicaster::broadcast(const rt::Bytes& data) {
 
 bool Multicaster::connected() const { return _conn && _conn->isConnected(); }
 
-void Multicaster::sendOrQueue(std::unique_ptr<Packet> packet) {
+void Multicaster::sendOrQueue(std::unique_ptr<Packet> packet, WaitLimit limit) {
     if (!packet) return;
     if (_conn->isConnected()) {
         _conn->send(*packet);
     } else {
-        _packets.push_back(std::move(packet));
+        _packets.push_back({std::move(packet), rt::Loop::current().nowMs(), std::move(limit)});
     }
 }
 
 void Multicaster::onConnect() {
     Connection& conn = *_conn;
     if (_registerPacket) conn.send(*_registerPacket);
-    // Oldest first; a packet leaves the queue only once it has been written.
+    // Oldest first; a packet leaves the queue only once it has been written
+    // or has waited too long.
+    const std::int64_t now = rt::Loop::current().nowMs();
     while (!_packets.empty() && conn.isConnected()) {
-        conn.send(*_packets.front());
+        Queued& front = _packets.front();
+        const std::int64_t waited = now - front.queuedAtMs;
+        if (front.limit.limited() && waited > front.limit.maxWaitMs) {
+            auto onExpired = std::move(front.limit.onExpired);
+            _packets.pop_front();
+            if (onExpired) onExpired(waited);
+            if (_conn.get() != &conn) return;  // replaced from the callback
+            continue;
+        }
+        conn.send(*front.packet);
         _packets.pop_front();
     }
     Publisher::publish(GameMessage(EVENT_TYPE_CONNECTED));
