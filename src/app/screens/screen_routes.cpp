@@ -1,6 +1,9 @@
 #include "app/screens/screen_routes.h"
 
+#include "framework/log/log.h"
 #include "framework/misc/process_state.h"
+
+#include <string>
 
 namespace hovrel {
 
@@ -15,8 +18,13 @@ ScreenRoutes& ScreenRoutes::current() {
 }
 
 bool ScreenRoutes::open(const Route ScreenRoutes::*route, const PanelParam& param) {
-    const Route& opener = current().*route;
-    if (!opener) return false;
+    const Route& target = current().*route;
+    if (!target) {
+        Log::info("no screen has taken the route \"" + std::string(target.name()) + "\"; nothing opened");
+        return false;
+    }
+    // A copy: the screen may set its route again while it opens.
+    const Route::Opener opener = target.opener();
     opener(param);
     return true;
 }
