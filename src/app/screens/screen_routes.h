@@ -13,33 +13,34 @@ namespace hovrel {
 struct ScreenRoutes {
     using Route = ScreenRoute;
 
-    Route relayRename{"relayRename"};              // first-run naming of the relays
+    Route relayRename{"relayRename"};  // first-run naming of the relays
     Route groupDeviceManagerOvane{"groupDeviceManagerOvane"};  // "slaves", "curtains", "scenes", "groupId"
-    Route groupDeviceManager{"groupDeviceManager"};       // "slaves"
-    Route logMobileGroup{"logMobileGroup"};           // "groupId", "state"
-    Route settingMenuMobileGroup{"settingMenuMobileGroup"};   // "mobileGroupId"
+    Route groupDeviceManager{"groupDeviceManager"};  // "slaves"
+    Route logMobileGroup{"logMobileGroup"};  // "groupId", "state"
+    Route settingMenuMobileGroup{"settingMenuMobileGroup"};  // "mobileGroupId"
     Route mobileGroupCreateStepName{"mobileGroupCreateStepName"};  // "cbNext": std::function<void(const std::string& name)>
     Route closeMobileGroupCreateStepName{"closeMobileGroupCreateStepName"};
-    Route mobileGroupCreateStepDevice{"mobileGroupCreateStepDevice"};  // "cbSuccess": std::function<void(const rt::Json& settings)>,
-                                        // "slaves" (a list of selection entries), "isScene" (bool)
+    // "cbSuccess": std::function<void(const rt::Json& settings)>, "slaves" (a
+    // list of selection entries), "isScene" (bool)
+    Route mobileGroupCreateStepDevice{"mobileGroupCreateStepDevice"};
     // The composition's New Scene: name step, selection in scene mode, then
     // "mobile_scene_configure"; "groupId" (the scene's mobile group).
     Route mobileSceneCreation{"mobileSceneCreation"};
     Route settingMenuMobileScene{"settingMenuMobileScene"};  // "mobileSceneId", "mobileGroupId", "onSceneListUpdate": std::function<void()>
-    Route settingMenuRelay{"settingMenuRelay"};        // "relayId"
-    Route scheduleRelay{"scheduleRelay"};           // "relayId": reads the relay's schedules, edits and sends them
-    Route scheduleScene{"scheduleScene"};           // "mobileSceneId"
-    Route irDetectedSetting{"irDetectedSetting"};       // "relayId": the auto turn-on of a relay of an IR switch
+    Route settingMenuRelay{"settingMenuRelay"};  // "relayId"
+    Route scheduleRelay{"scheduleRelay"};  // "relayId": reads the relay's schedules, edits and sends them
+    Route scheduleScene{"scheduleScene"};  // "mobileSceneId"
+    Route irDetectedSetting{"irDetectedSetting"};  // "relayId": the auto turn-on of a relay of an IR switch
     Route notificationLog{"notificationLog"};
     Route systemSetting{"systemSetting"};
     Route trace{"trace"};
     Route monitorSetting{"monitorSetting"};
 
     // Opened from the area control screens.
-    Route logRelay{"logRelay"};                // "relayId"
-    Route logCurtain{"logCurtain"};              // "relayId"
-    Route logMobileScene{"logMobileScene"};          // "groupId" (the scene id), "state"
-    Route remoterAdd{"remoterAdd"};              // "groupId"
+    Route logRelay{"logRelay"};  // "relayId"
+    Route logCurtain{"logCurtain"};  // "relayId"
+    Route logMobileScene{"logMobileScene"};  // "groupId" (the scene id), "state"
+    Route remoterAdd{"remoterAdd"};  // "groupId"
 
     // The application's routes, all empty at first.
     static ScreenRoutes& current();
