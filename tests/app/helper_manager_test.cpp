@@ -75,6 +75,21 @@ TEST_F(HelperManagerTest, AShownTimeIsTheGatewaysWallClockOnADeviceInTheServersZ
     EXPECT_EQ(Utility::formatDateObj(HelperManager::localTime(0))["hour"], "08");
 }
 
+TEST_F(HelperManagerTest, TheGatewayClockReadsTheSameOnAPhoneInAnyZone) {
+    HelperManager::setGateway(gatewayInZone(1));
+    for (int phoneZone : {8, 0, -5}) {
+        Utility::setDeviceTimeZone(Utility::fixedTimeZone(phoneZone));
+        const auto shown = Utility::formatUtcDateObj(HelperManager::gatewayClock(0));
+        EXPECT_EQ(shown["hour"], "01") << "phone zone " << phoneZone;
+        EXPECT_EQ(shown["day"], "01") << "phone zone " << phoneZone;
+    }
+    HelperManager::setGateway(gatewayInZone(-5));
+    EXPECT_EQ(HelperManager::gatewayClock(0), -5 * HOUR);
+    EXPECT_EQ(HelperManager::gatewayClock(INT64_MIN + 1), INT64_MIN) << "saturates";
+    HelperManager::setGateway(gatewayInZone(3));
+    EXPECT_EQ(HelperManager::gatewayClock(INT64_MAX - 1), INT64_MAX) << "saturates";
+}
+
 TEST_F(HelperManagerTest, ElapsedTimeOfARecordIsCountedOnTheServerClock) {
     HelperManager::setServerTime(10'000);
     advance(90'000);

@@ -6,6 +6,8 @@
 #include "framework/misc/process_state.h"
 #include "runtime/loop.h"
 
+#include <limits>
+
 namespace hovrel {
 namespace {
 constexpr std::int64_t SECONDS_PER_HOUR = 3600;
@@ -26,6 +28,11 @@ HelperState& state() {
     }();
     (void)registered;
     return instance;
+}
+
+int gatewayZone() {
+    const auto& current = state().gateway;
+    return current ? current->timezone() : HelperManager::DEFAULT_GATEWAY_ZONE;
 }
 
 int serverZone() {
@@ -57,9 +64,15 @@ std::int64_t HelperManager::serverTime() {
 }
 
 std::int64_t HelperManager::localTime(std::int64_t sec) {
-    const auto& current = state().gateway;
-    const int gatewayZone = current ? current->timezone() : DEFAULT_GATEWAY_ZONE;
-    return sec - (serverZone() - gatewayZone) * SECONDS_PER_HOUR;
+    return sec - (serverZone() - gatewayZone()) * SECONDS_PER_HOUR;
+}
+
+std::int64_t HelperManager::gatewayClock(std::int64_t sec) {
+    const std::int64_t shift = std::int64_t{gatewayZone()} * SECONDS_PER_HOUR;
+    std::int64_t moved = 0;
+    if (__builtin_add_overflow(sec, shift, &moved))
+        return shift > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return moved;
 }
 
 }  // namespace hovrel

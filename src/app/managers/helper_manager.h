@@ -30,6 +30,12 @@ public:
     // "server_timezone" less the gateway's `timezone`, in hours. Without a
     // gateway the zone is DEFAULT_GATEWAY_ZONE.
     static std::int64_t localTime(std::int64_t sec);
+
+    // `sec` of the server clock as the gateway's wall clock reads it, to be
+    // read on the UTC calendar: moved by the gateway's `timezone` hours
+    // (DEFAULT_GATEWAY_ZONE without a gateway), whatever the phone's own zone.
+    // Saturates at the ends of the 64-bit range.
+    static std::int64_t gatewayClock(std::int64_t sec);
 };
 
 }  // namespace hovrel

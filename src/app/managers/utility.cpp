@@ -15,6 +15,12 @@ namespace {
 // calendar that formatDateObj reads.
 constexpr std::int64_t CALENDAR_LIMIT_SECONDS = 100'000'000'000;
 
+void requireCalendarRange(std::int64_t sec) {
+    if (sec > CALENDAR_LIMIT_SECONDS || sec < -CALENDAR_LIMIT_SECONDS) {
+        throw std::out_of_range("time outside the calendar: " + std::to_string(sec));
+    }
+}
+
 std::int64_t systemZoneOffset(std::int64_t utcSeconds) {
     const std::time_t instant = static_cast<std::time_t>(utcSeconds);
     std::tm parts{};
@@ -159,11 +165,14 @@ std::string Utility::fillZero(std::string_view digits) {
 }
 
 rt::Json Utility::formatDateObj(std::int64_t sec) {
+    requireCalendarRange(sec);
+    return formatUtcDateObj(sec + deviceZoneOffset(sec));
+}
+
+rt::Json Utility::formatUtcDateObj(std::int64_t sec) {
     using namespace std::chrono;
-    if (sec > CALENDAR_LIMIT_SECONDS || sec < -CALENDAR_LIMIT_SECONDS) {
-        throw std::out_of_range("time outside the calendar: " + std::to_string(sec));
-    }
-    const sys_seconds instant{seconds{sec + deviceZoneOffset(sec)}};
+    requireCalendarRange(sec);
+    const sys_seconds instant{seconds{sec}};
     const auto day = floor<days>(instant);
     const year_month_day date{day};
     const hh_mm_ss time{instant - day};

@@ -42,6 +42,8 @@ public:
     // calendar in the device's time zone: "year" (number), "month", "day",
     // "hour", "min", "sec" (two-digit texts) and "week" (0 Sunday to 6).
     static rt::Json formatDateObj(std::int64_t sec);
+    // The same fields read on the UTC calendar, whatever the device's zone.
+    static rt::Json formatUtcDateObj(std::int64_t sec);
 
     // now − startTime in seconds; a now of 0 is the device clock's current
     // time, then a startTime of 0 is now.

@@ -41,6 +41,7 @@ struct ScreenRoutes {
     Route logCurtain{"logCurtain"};  // "relayId"
     Route logMobileScene{"logMobileScene"};  // "groupId" (the scene id), "state"
     Route remoterAdd{"remoterAdd"};  // "groupId"
+    Route systemLog{"systemLog"};  // the operation log
 
     // The application's routes, all empty at first.
     static ScreenRoutes& current();
