@@ -12,6 +12,7 @@
 #include "framework/subscribe/publisher.h"
 #include "framework/ui/scroll/sort_options.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/json/json.h"
 
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ namespace hovrel {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 constexpr int COLUMNS = 2;
 

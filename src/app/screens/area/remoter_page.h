@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json_fwd.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +25,7 @@ struct RemoterPage {
 
     // Nothing when the page clip cannot be made; a pad that cannot be made
     // leaves the page empty.
-    static std::shared_ptr<DevicePage> make(std::shared_ptr<Remoter> remoter, const nlohmann::ordered_json& layout,
+    static std::shared_ptr<DevicePage> make(std::shared_ptr<Remoter> remoter, const rt::Json& layout,
                                             std::function<void(const std::string& caption)> onRename);
 };
 

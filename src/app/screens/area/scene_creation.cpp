@@ -9,7 +9,7 @@ namespace hovrel {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = rt::Json;
 
 const Json* textField(const Json& entry, const char* key) {
     auto found = entry.find(key);

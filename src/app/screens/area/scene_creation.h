@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json.h"
 
 #include <functional>
 #include <string>
@@ -14,10 +14,10 @@ namespace hovrel {
 struct SceneSteps {
     static constexpr int NODE_TYPE_REMOTER = 3;
 
-    nlohmann::ordered_json relays = nlohmann::ordered_json::array();
-    nlohmann::ordered_json remoters = nlohmann::ordered_json::array();
+    rt::Json relays = rt::Json::array();
+    rt::Json remoters = rt::Json::array();
 
-    static SceneSteps fromSelection(const nlohmann::ordered_json& settings);
+    static SceneSteps fromSelection(const rt::Json& settings);
 };
 
 // Adds a scene to the group `groupId`: the composition's name step, then its

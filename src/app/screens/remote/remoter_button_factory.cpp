@@ -4,6 +4,7 @@
 #include "app/objects/remoter.h"
 #include "framework/ui/helper/state_helper.h"
 #include "runtime/display/movie_clip.h"
+#include "runtime/json/json.h"
 
 namespace hovrel {
 

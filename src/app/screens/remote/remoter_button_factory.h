@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "runtime/json/json_fwd.h"
 
 #include <memory>
 #include <string>
@@ -21,7 +21,7 @@ class Remoter;
 // gestures yet.
 class RemoterButtonFactory {
 public:
-    using Json = nlohmann::ordered_json;
+    using Json = rt::Json;
 
     // `child`: the pad's child named `name`; `instances`: the layout's key
     // map; `remoter`: the cached record, whose fields are read at each call.
