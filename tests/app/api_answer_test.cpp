@@ -5,6 +5,7 @@
 #include "support/api_test.h"
 #include "support/relay_wire.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -207,6 +208,51 @@ TEST_F(ApiAnswerTest, UnreadableAnswersAreDroppedWithAnErrorLineThatShowsNoConte
     // Nesting within the bound, and brackets inside texts, are fine.
     answerResult(seq, 0, {{"nested", Json::array({Json::array({"[[[[{{{{"})})}});
     EXPECT_EQ(successes.size(), 1u);
+}
+
+TEST_F(ApiAnswerTest, AnswersTheJsonLibraryRefusesOrThatAreNoObjectsGetOneLineWithoutContentAndNeverReachTheServer) {
+    std::vector<std::string> escaped;
+    loop().setErrorHook([&](const rt::UncaughtError& error) { escaped.push_back(error.message); });
+    const int seq = request();
+    struct Case {
+        std::string text;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {R"({"opcode":"result","seq":)" + std::to_string(seq) + R"(,"data":{"leak":1e400}})",
+         "is not usable JSON (error 406)"},
+        {R"({"opcode":"event","leak":-1e400})", "[error] : Api: dropped,an answer of 32 bytes is not usable JSON (error 406)"},
+        {R"({"opcode":"event","leak":"\uDC00"})", "is not JSON (error at byte"},
+        {R"(["leak"])", "[error] : Api: dropped an answer that is not a JSON object (array)"},
+        {R"("leak")", "not a JSON object (string)"},
+        {"7", "not a JSON object (number)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = debugLines().size();
+        peer().send(testing::compressedFrame(c.text));
+        std::vector<std::string> errorLines;
+        for (std::size_t i = before; i < debugLines().size(); ++i) {
+            if (debugLines()[i].starts_with("[error]")) errorLines.push_back(debugLines()[i]);
+        }
+        ASSERT_EQ(errorLines.size(), 1u);
+        EXPECT_NE(errorLines[0].find(c.line), std::string::npos) << errorLines[0];
+        EXPECT_EQ(errorLines[0].find("leak"), std::string::npos) << errorLines[0];
+        EXPECT_EQ(errorLines[0].find("e400"), std::string::npos) << errorLines[0];
+    }
+    EXPECT_TRUE(escaped.empty());
+    EXPECT_TRUE(successes.empty());
+    EXPECT_TRUE(dialogs().empty());
+    const auto opcodes = sentOpcodes();
+    EXPECT_EQ(std::count(opcodes.begin(), opcodes.end(), "client_log"), 0);
+}
+
+TEST_F(ApiAnswerTest, IllFormedUtf8IsReadAsReplacementCharactersAndTheAnswerIsUsed) {
+    const int seq = request();
+    peer().send(testing::compressedFrame(R"({"opcode":"result","seq":)" + std::to_string(seq) +
+                                         "," + R"("data":{"name":"a)" + "\xFF" + "b\xE5\xAE" + R"(","k":1}})"));
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(successes[0], (Json{{"name", "a\uFFFDb\uFFFD"}, {"k", 1}}));
 }
 
 }  // namespace

@@ -214,8 +214,11 @@ void onAnswer(const GameMessage& message) {
         Log::error("Api: dropped", error);
         return;
     }
-    Log::api("RESP", maskSecrets(*answer).dump());
-    if (!answer->is_object()) return;
+    Log::api("RESP", maskSecrets(*answer).dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (!answer->is_object()) {
+        Log::error(std::string("Api: dropped an answer that is not a JSON object (") + answer->type_name() + ")");
+        return;
+    }
     applyRecords(*answer);
     auto opcode = answer->find("opcode");
     if (opcode == answer->end() || !opcode->is_string()) return;

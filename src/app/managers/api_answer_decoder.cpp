@@ -1,6 +1,7 @@
 #include "app/managers/api_answer_decoder.h"
 
 #include "runtime/net/zlib_codec.h"
+#include "runtime/text/utf.h"
 
 namespace hovrel {
 namespace {
@@ -17,7 +18,8 @@ std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::
         setError(error, "an answer of " + std::to_string(payload.size()) + " bytes does not inflate: " + e.what());
         return std::nullopt;
     }
-    const std::string_view text(reinterpret_cast<const char*>(inflated.data()), inflated.size());
+    const std::string text =
+        rt::wellFormedUtf8(std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()));
     if (nestsDeeperThan(text, MAX_NESTING_DEPTH)) {
         setError(error, "an answer of " + std::to_string(text.size()) + " bytes nests deeper than " +
                             std::to_string(MAX_NESTING_DEPTH) + " levels");
@@ -28,6 +30,12 @@ std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::
     } catch (const nlohmann::json::parse_error& e) {
         setError(error, "an answer of " + std::to_string(text.size()) + " bytes is not JSON (error at byte " +
                             std::to_string(e.byte) + ")");
+        return std::nullopt;
+    } catch (const nlohmann::json::exception& e) {
+        // Such as a number beyond the range of a double; the library's
+        // message quotes the answer, so only its error number is kept.
+        setError(error, "an answer of " + std::to_string(text.size()) + " bytes is not usable JSON (error " +
+                            std::to_string(e.id) + ")");
         return std::nullopt;
     }
 }

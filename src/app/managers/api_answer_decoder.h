@@ -22,8 +22,9 @@ public:
     static constexpr std::size_t MAX_NESTING_DEPTH = 64;
 
     // The answer, or none when the payload does not inflate, exceeds a bound
-    // or is not JSON; then `error` (when given) says why, naming only sizes and
-    // positions, never the content.
+    // or is not JSON (any error of the JSON library); then `error` (when
+    // given) says why, naming only sizes, positions and error numbers, never
+    // the content. Ill-formed UTF-8 is read as U+FFFD, not refused.
     static std::optional<rt::Json> decode(const rt::Bytes& payload, std::string* error = nullptr);
 
     // Whether the arrays and objects of the JSON `text` nest deeper than

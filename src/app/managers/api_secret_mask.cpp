@@ -10,23 +10,28 @@ bool isSecretName(std::string_view name, std::initializer_list<std::string_view>
     return std::find(std::begin(SECRET_NAMES), std::end(SECRET_NAMES), name) != std::end(SECRET_NAMES) ||
            std::find(extraNames.begin(), extraNames.end(), name) != extraNames.end();
 }
+
+// Masks the secrets of `value` where they stand: each member is visited once
+// and nothing is searched or inserted.
+void maskInPlace(rt::Json& value, std::initializer_list<std::string_view> extraNames) {
+    if (value.is_object()) {
+        for (auto& [name, member] : value.get_ref<rt::Json::object_t&>()) {
+            if (isSecretName(name, extraNames)) {
+                member = SECRET_MASK;
+            } else {
+                maskInPlace(member, extraNames);
+            }
+        }
+    } else if (value.is_array()) {
+        for (auto& element : value) maskInPlace(element, extraNames);
+    }
+}
 }  // namespace
 
 rt::Json maskSecrets(const rt::Json& value, std::initializer_list<std::string_view> extraNames) {
-    if (value.is_object()) {
-        rt::Json masked = rt::Json::object();
-        for (const auto& [name, member] : value.items()) {
-            masked[name] = isSecretName(name, extraNames) ? rt::Json(SECRET_MASK)
-                                                          : maskSecrets(member, extraNames);
-        }
-        return masked;
-    }
-    if (value.is_array()) {
-        rt::Json masked = rt::Json::array();
-        for (const auto& element : value) masked.push_back(maskSecrets(element, extraNames));
-        return masked;
-    }
-    return value;
+    rt::Json masked = value;
+    maskInPlace(masked, extraNames);
+    return masked;
 }
 
 }  // namespace hovrel

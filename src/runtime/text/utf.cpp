@@ -93,6 +93,19 @@ std::string toUtf8(std::u16string_view utf16) {
     return out;
 }
 
+std::string wellFormedUtf8(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            out.push_back(utf8[i++]);
+        } else {
+            appendUtf8(out, decodeUtf8(utf8, i));
+        }
+    }
+    return out;
+}
+
 std::size_t utf16Length(std::string_view utf8) { return toUtf16(utf8).size(); }
 
 }  // namespace rt

@@ -1,0 +1,37 @@
+#include "runtime/text/utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rt {
+namespace {
+
+TEST(Utf8Test, IllFormedSequencesBecomeOneReplacementCharacterEach) {
+    const std::string R = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string wellFormed;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},
+        {"客厅 \xF0\x9F\x98\x80 é", "客厅 \xF0\x9F\x98\x80 é"},
+        {"a\x80z", "a" + R + "z"},             // a lone continuation byte
+        {"a\xFFz", "a" + R + "z"},             // a byte that never occurs
+        {"a\xE5\xAEz", "a" + R + "z"},         // a sequence cut short keeps what follows
+        {"a\xE5\xAE", "a" + R},                // ... also at the end
+        {"\xC0\xAF", R},                       // an overlong form
+        {"\xED\xA0\x80", R},                   // a surrogate
+        {"\xF4\x90\x80\x80", R},               // beyond U+10FFFF
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wellFormedUtf8(c.text), c.wellFormed);
+        EXPECT_EQ(toUtf16(wellFormedUtf8(c.text)), toUtf16(c.text));
+    }
+}
+
+}  // namespace
+}  // namespace rt
