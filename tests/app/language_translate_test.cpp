@@ -137,5 +137,33 @@ TEST_F(LanguageTranslateTest, NestedLangParametersStopBeyondTheBound) {
     EXPECT_EQ(errorLines(), 1u);
 }
 
+// Six placeholders per text, each naming the same text again with parameters
+// nested eight levels deep: expanded in full, 6^9 look-ups.
+TEST_F(LanguageTranslateTest, BroadNestedParametersStopAtTheBoundOfOneCallsWork) {
+    useTable({{"six", "{{p}}{{p}}{{p}}{{p}}{{p}}{{p}}"}});
+    Json params = {{"p", "x"}};
+    for (int i = 0; i < 8; ++i) params = {{"p", {{"lang", "six"}, {"params", params}}}};
+    const std::string text = translate("six", params);
+    EXPECT_FALSE(text.empty());
+    EXPECT_LE(text.size(), static_cast<std::size_t>(LanguageExpander::MAX_STEPS));
+    EXPECT_EQ(text.find_first_not_of('x'), std::string::npos) << text;
+    EXPECT_EQ(errorLines(), 1u);
+    EXPECT_EQ(countDebugLines("translate \"six\": stopped at more than 1000 placeholders"), 1u);
+
+    // The bound is per call.
+    EXPECT_EQ(translate("six", {{"p", "y"}}), "yyyyyy");
+    EXPECT_EQ(errorLines(), 1u);
+}
+
+TEST_F(LanguageTranslateTest, ATextBeyondTheOutputBoundIsCutAtACharacterWithOneErrorLine) {
+    useTable(TABLE);
+    std::string longName;
+    while (longName.size() < LanguageExpander::MAX_OUTPUT_BYTES) longName += "客";
+    const std::string text = translate("greeting", {{"who", longName}});
+    EXPECT_EQ(text, "Hi " + longName.substr(0, (LanguageExpander::MAX_OUTPUT_BYTES - 3) / 3 * 3));
+    EXPECT_EQ(countDebugLines("stopped at a text longer than 65536 bytes"), 1u);
+    EXPECT_EQ(errorLines(), 1u);
+}
+
 }  // namespace
 }  // namespace hovrel

@@ -57,26 +57,35 @@ std::string LanguageExpander::lookUp(std::string_view key, const Json& params, i
 
 std::string LanguageExpander::expand(std::string_view text, const Json& params, int depth) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), MAX_OUTPUT_BYTES));
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (text.compare(i, 2, "{{") == 0) {
-            std::size_t end = i + 2;
-            while (end < text.size() && isNameChar(text[end])) ++end;
-            if (end > i + 2 && text.compare(end, 2, "}}") == 0) {
-                out += replacement(text.substr(i + 2, end - i - 2), text.substr(i, end + 2 - i), params, depth);
-                i = end + 2;
-                continue;
-            }
+    while (i < text.size() && !_stopped) {
+        const std::size_t open = text.find("{{", i);
+        if (open == std::string_view::npos) {
+            append(out, text.substr(i));
+            break;
         }
-        out += text[i];
-        ++i;
+        append(out, text.substr(i, open - i));
+        std::size_t end = open + 2;
+        while (end < text.size() && isNameChar(text[end])) ++end;
+        if (end > open + 2 && text.compare(end, 2, "}}") == 0) {
+            replace(out, text.substr(open + 2, end - open - 2), text.substr(open, end + 2 - open), params, depth);
+            i = end + 2;
+        } else {
+            append(out, text.substr(open, 1));
+            i = open + 1;
+        }
     }
     return out;
 }
 
-std::string LanguageExpander::replacement(std::string_view name, std::string_view placeholder, const Json& params,
-                                          int depth) {
+void LanguageExpander::replace(std::string& out, std::string_view name, std::string_view placeholder,
+                               const Json& params, int depth) {
+    if (_stopped) return;
+    if (++_steps > MAX_STEPS) {
+        stopWorking("more than " + std::to_string(MAX_STEPS) + " placeholders");
+        return;
+    }
     const Json& value = member(params, name);
     std::string nestedKey;
     const Json* nestedParams = &none();
@@ -86,13 +95,36 @@ std::string LanguageExpander::replacement(std::string_view name, std::string_vie
         nestedKey = valueText(member(value, "lang"));
         nestedParams = &member(value, "params");
     } else {
-        return valueText(value);
+        append(out, valueText(value));
+        return;
     }
     if (depth + 1 > MAX_DEPTH || (hasNoParams(*nestedParams) && isExpandingWithoutParams(nestedKey))) {
         reportStop(placeholder);
-        return std::string(placeholder);
+        append(out, placeholder);
+        return;
     }
-    return lookUp(nestedKey, *nestedParams, depth + 1);
+    // The nested text's pieces were counted as it was made.
+    out += lookUp(nestedKey, *nestedParams, depth + 1);
+}
+
+void LanguageExpander::append(std::string& out, std::string_view piece) {
+    if (_stopped) return;
+    const std::size_t room = MAX_OUTPUT_BYTES - _outputBytes;
+    if (piece.size() <= room) {
+        out += piece;
+        _outputBytes += piece.size();
+        return;
+    }
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80) --cut;
+    out += piece.substr(0, cut);
+    _outputBytes = MAX_OUTPUT_BYTES;
+    stopWorking("a text longer than " + std::to_string(MAX_OUTPUT_BYTES) + " bytes");
+}
+
+void LanguageExpander::stopWorking(const std::string& reason) {
+    _stopped = true;
+    Log::error("translate \"" + _rootKey + "\": stopped at " + reason + "; the text is cut there");
 }
 
 bool LanguageExpander::isExpandingWithoutParams(std::string_view key) const {
