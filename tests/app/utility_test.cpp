@@ -51,7 +51,19 @@ TEST_F(UtilityTest, FormatDateObjReadsTheInstantInTheDevicesZone) {
         Utility::setDeviceTimeZone(Utility::fixedTimeZone(c.zoneHours));
         EXPECT_EQ(Utility::formatDateObj(c.sec), c.expected);
     }
-    EXPECT_THROW(Utility::formatDateObj(INT64_MAX), std::out_of_range);
+}
+
+TEST_F(UtilityTest, FormatDateObjShowsATimeBeyondItsCalendarAsTheNearestTimeWithin) {
+    Utility::setDeviceTimeZone(Utility::fixedTimeZone(0));
+    const auto latest = Utility::formatDateObj(100'000'000'000);
+    const auto earliest = Utility::formatDateObj(-100'000'000'000);
+    EXPECT_EQ(latest, date(5138, "11", "16", 3, "09", "46", "40"));
+    EXPECT_EQ(countDebugLines("[error]"), 0u);
+    EXPECT_EQ(Utility::formatDateObj(INT64_MAX), latest);
+    EXPECT_EQ(Utility::formatDateObj(100'000'000'001), latest);
+    EXPECT_EQ(Utility::formatDateObj(INT64_MIN), earliest);
+    EXPECT_EQ(Utility::formatUtcDateObj(INT64_MIN), earliest);
+    EXPECT_EQ(countDebugLines("lies outside the calendar"), 4u);
 }
 
 TEST_F(UtilityTest, FormatDateObjFollowsAZoneWhoseOffsetChangesWithTheDate) {

@@ -1,9 +1,11 @@
 #include "app/managers/utility.h"
 
+#include "framework/log/log.h"
 #include "framework/misc/process_state.h"
 #include "runtime/display/display_object.h"
 #include "runtime/loop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <ctime>
@@ -15,10 +17,31 @@ namespace {
 // calendar that formatDateObj reads.
 constexpr std::int64_t CALENDAR_LIMIT_SECONDS = 100'000'000'000;
 
-void requireCalendarRange(std::int64_t sec) {
-    if (sec > CALENDAR_LIMIT_SECONDS || sec < -CALENDAR_LIMIT_SECONDS) {
-        throw std::out_of_range("time outside the calendar: " + std::to_string(sec));
-    }
+// `sec`, or the nearest instant within the calendar, with an error line.
+std::int64_t withinCalendar(std::int64_t sec) {
+    if (sec >= -CALENDAR_LIMIT_SECONDS && sec <= CALENDAR_LIMIT_SECONDS) return sec;
+    Log::error("Utility: the time " + std::to_string(sec) +
+               " lies outside the calendar; showing the nearest time within it");
+    return std::clamp(sec, -CALENDAR_LIMIT_SECONDS, CALENDAR_LIMIT_SECONDS);
+}
+
+// The date fields of `sec` read on the UTC calendar; `sec` lies at most a
+// day beyond the calendar's limits.
+rt::Json calendarFields(std::int64_t sec) {
+    using namespace std::chrono;
+    const sys_seconds instant{seconds{sec}};
+    const auto day = floor<days>(instant);
+    const year_month_day date{day};
+    const hh_mm_ss time{instant - day};
+    return {
+        {"year", static_cast<int>(date.year())},
+        {"month", Utility::fillZero(static_cast<unsigned>(date.month()))},
+        {"day", Utility::fillZero(static_cast<unsigned>(date.day()))},
+        {"week", weekday{day}.c_encoding()},
+        {"hour", Utility::fillZero(time.hours().count())},
+        {"min", Utility::fillZero(time.minutes().count())},
+        {"sec", Utility::fillZero(time.seconds().count())},
+    };
 }
 
 std::int64_t systemZoneOffset(std::int64_t utcSeconds) {
@@ -165,27 +188,11 @@ std::string Utility::fillZero(std::string_view digits) {
 }
 
 rt::Json Utility::formatDateObj(std::int64_t sec) {
-    requireCalendarRange(sec);
-    return formatUtcDateObj(sec + deviceZoneOffset(sec));
+    sec = withinCalendar(sec);
+    return calendarFields(sec + deviceZoneOffset(sec));
 }
 
-rt::Json Utility::formatUtcDateObj(std::int64_t sec) {
-    using namespace std::chrono;
-    requireCalendarRange(sec);
-    const sys_seconds instant{seconds{sec}};
-    const auto day = floor<days>(instant);
-    const year_month_day date{day};
-    const hh_mm_ss time{instant - day};
-    return {
-        {"year", static_cast<int>(date.year())},
-        {"month", fillZero(static_cast<unsigned>(date.month()))},
-        {"day", fillZero(static_cast<unsigned>(date.day()))},
-        {"week", weekday{day}.c_encoding()},
-        {"hour", fillZero(time.hours().count())},
-        {"min", fillZero(time.minutes().count())},
-        {"sec", fillZero(time.seconds().count())},
-    };
-}
+rt::Json Utility::formatUtcDateObj(std::int64_t sec) { return calendarFields(withinCalendar(sec)); }
 
 std::int64_t Utility::formatElapsedTime(std::int64_t startTime, std::int64_t now) {
     if (now == 0) now = deviceClockMs() / 1000;

@@ -41,6 +41,8 @@ public:
     // The instant `sec` (seconds since 1970-01-01 00:00 UTC) on the Gregorian
     // calendar in the device's time zone: "year" (number), "month", "day",
     // "hour", "min", "sec" (two-digit texts) and "week" (0 Sunday to 6).
+    // Instants further than about 3000 years from 1970 read as the nearest
+    // instant within that range, with an error line; nothing throws.
     static rt::Json formatDateObj(std::int64_t sec);
     // The same fields read on the UTC calendar, whatever the device's zone.
     static rt::Json formatUtcDateObj(std::int64_t sec);
