@@ -84,6 +84,31 @@ TEST_F(GroupRecordsTest, AMobileSceneKeepsItsParallelListsAndPairsThem) {
     EXPECT_EQ(scene->name(), "Night");
 }
 
+TEST_F(GroupRecordsTest, AScenePairsItsListsByPositionSkippingTheHoles) {
+    struct Case {
+        const char* slaves;
+        const char* slaveValues;
+        std::vector<std::pair<std::string, int>> pairs;
+    };
+    const std::vector<Case> cases = {
+        {R"({"0": "r0", "2": "r2"})", "[1, 0, 1]", {{"r0", 1}, {"r2", 1}}},
+        {R"(["a", "b", "c"])", R"({"0": 1, "2": 0})", {{"a", 1}, {"c", 0}}},
+        {R"({"3": "r3"})", "[1, 1, 1]", {}},
+        {R"({"1": "r1", "0": "r0"})", R"({"1": 0, "0": 1})", {{"r0", 1}, {"r1", 0}}},
+    };
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slaves) + " " + c.slaveValues);
+        auto scene = receive<MobileScene>(R"({"id": "ms)" + std::to_string(++id) +
+                                          R"(", "accessorType": 199, "version": 1, "slaves": )" + c.slaves +
+                                          R"(, "slaveValues": )" + c.slaveValues + "}");
+        ASSERT_NE(scene, nullptr);
+        std::vector<std::pair<std::string, int>> pairs;
+        for (const auto& pair : scene->slavePairs()) pairs.emplace_back(pair.relayId, pair.value);
+        EXPECT_EQ(pairs, c.pairs);
+    }
+}
+
 TEST_F(GroupRecordsTest, OmittedKeysKeepScalarsAndEmptyMaps) {
     auto remoter = receive<Remoter>(R"({"id": "rm", "accessorType": 213, "version": 1, "remoterType": 3})");
     ASSERT_NE(remoter, nullptr);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace hovrel {
@@ -237,6 +238,60 @@ TEST_F(AccessorFieldsTest, ListMutatorsDeduplicateAndCapAsTheirRulesSay) {
     EXPECT_EQ(updatesAfterSlice(), 1);  // taking from an empty list still announces
     empty->membersClear();
     EXPECT_EQ(updatesAfterSlice(), 0);  // clearing an empty list does not
+}
+
+// A list by position: its elements, "-" for each hole, joined with "|".
+template <class Record, class Length, class At>
+std::string positionsOf(const Record& record, Length length, At at) {
+    std::string shown;
+    for (std::size_t i = 0; i < (record.*length)(); ++i) {
+        const auto* element = (record.*at)(i);
+        if (i != 0) shown += "|";
+        if (element == nullptr) {
+            shown += "-";
+        } else if constexpr (std::is_same_v<std::decay_t<decltype(*element)>, std::string>) {
+            shown += *element;
+        } else {
+            shown += std::to_string(*element);
+        }
+    }
+    return shown;
+}
+
+TEST_F(AccessorFieldsTest, ListsKeepThePositionsTheyReceiveThroughMutationAndStorage) {
+    const auto members = [](const SampleRecord& r) {
+        return positionsOf(r, &SampleRecord::membersLength, &SampleRecord::membersAt);
+    };
+    const auto levels = [](const SampleRecord& r) {
+        return positionsOf(r, &SampleRecord::levelsLength, &SampleRecord::levelsAt);
+    };
+    struct Case {
+        const char* members;
+        const char* positions;
+    };
+    for (const Case& c : {Case{R"({"2": "a", "4": "b"})", "-|-|a|-|b"}, Case{R"(["x", null, "y"])", "x|-|y"},
+                          Case{R"({"1": "y", "0": "x"})", "x|y"}}) {
+        SCOPED_TRACE(c.members);
+        auto record = read((std::string(R"({"id": "s", "members": )") + c.members + "}").c_str());
+        EXPECT_EQ(members(*record), c.positions);
+        // Stored and read back, the holes stay where they were.
+        Json stored;
+        record->serialize(stored);
+        auto again = std::make_shared<SampleRecord>();
+        again->deserialize(stored);
+        EXPECT_EQ(members(*again), c.positions) << stored.dump();
+    }
+
+    auto record = read(R"({"id": "s", "levels": {"1": 5, "3": 7}})");
+    EXPECT_EQ(levels(*record), "-|5|-|7");
+    record->levelsPush(9);
+    EXPECT_EQ(levels(*record), "-|5|-|7|9");
+    EXPECT_EQ(record->levelsShift(), 0);
+    EXPECT_EQ(levels(*record), "5|-|7|9");
+    record->levelsRemove(1);
+    EXPECT_EQ(levels(*record), "5|7|9");
+    EXPECT_EQ(record->levelsPop(), 9);
+    EXPECT_EQ(record->levels(), (Ints{5, 7}));
 }
 
 TEST_F(AccessorFieldsTest, SetFieldsKeepWhatTheyReceiveAndInsertOnlyAbsentValues) {

@@ -11,7 +11,8 @@ namespace hovrel {
 
 // A scene of one mobile group. Two pairs of parallel lists say what it does:
 // relay slaves[i] is set to slaveValues[i], and remote control remoters[i]
-// presses the key remoterKeys[i]; these lists keep duplicates.
+// presses the key remoterKeys[i]; these lists keep duplicates, and the
+// positions of what they received (a hole at i pairs nothing).
 class MobileScene final : public AccessorObject {
 public:
     std::uint32_t accessorType() const override;
@@ -36,8 +37,9 @@ public:
         std::string remoterId;
         std::string keyName;
     };
-    // The entries of the parallel lists, paired up to the shorter list of each
-    // pair (so a record whose lists differ in length pairs what it can).
+    // The entries of the parallel lists, paired by position up to the shorter
+    // list of each pair (so a record whose lists differ in length pairs what
+    // it can); a position that either list leaves empty is skipped.
     std::vector<SlavePair> slavePairs() const;
     std::vector<RemoterKeyPair> remoterKeyPairs() const;
 };

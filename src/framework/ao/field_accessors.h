@@ -42,9 +42,15 @@ public:
     const Type& name() const { return _field_##name.value(); }
 
 // A list field: `rules` is a ListRules (de-duplicating or not, and its cap).
+// The getter gives the elements without holes; `nameLength` and `nameAt` read
+// by position.
 #define HOVREL_LIST_FIELD(Type, name, rules)                                    \
     HOVREL_FIELD_MEMBER(::hovrel::ListField<Type>, name, rules)                 \
     const std::vector<Type>& name() const { return _field_##name.items(); }     \
+    std::size_t name##Length() const { return _field_##name.length(); }         \
+    const Type* name##At(std::size_t position) const {                          \
+        return _field_##name.at(position);                                      \
+    }                                                                           \
     void name##Push(Type value) {                                               \
         _field_##name.push(std::move(value));                                   \
         dirty();                                                                \
