@@ -7,6 +7,7 @@
 #include "app/managers/storage_manager.h"
 #include "app/screens/area/area_routes.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/naming/naming_routes.h"
 #include "app/screens/logs/logs_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
@@ -34,6 +35,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     hookBackKey();
     setupApi(std::move(server));
     installAreaRoutes();
+    installNamingRoutes();
     installLogsRoutes();
 }
 

@@ -126,11 +126,13 @@ TEST_F(InstallationRecordsTest, AGatewayKeepsOmittedScalarsAndEmptiesOmittedColl
 
 TEST_F(InstallationRecordsTest, AGatewayNamesTheRelaysOfANodeFromItsDeviceTypes) {
     auto gateway = receive<Gateway>(R"({"id": "g", "accessorType": 129,
-        "nodeDeviceTypes": {"N": "9_0_2_0_0_1_1", "S": "1_1", "E": ""}})");
+        "nodeDeviceTypes": {"N": "9_0_2_0_0_1_1", "S": "1_1", "E": "", "T": "1_0_1", "X": "0_x_1_1x_01_ 1"}})");
     ASSERT_NE(gateway, nullptr);
     EXPECT_EQ(gateway->relayIds("N"), (Ids{"N_4", "N_5"}));
     EXPECT_EQ(gateway->relayIds("S"), Ids{"S_0"});  // position 0 is not a device
     EXPECT_TRUE(gateway->relayIds("E").empty());
+    EXPECT_EQ(gateway->relayIds("T"), Ids{"T_1"});
+    EXPECT_EQ(gateway->relayIds("X"), (Ids{"X_1", "X_3"}));  // codes that are no number name no relay
     EXPECT_TRUE(gateway->relayIds("absent").empty());
 }
 

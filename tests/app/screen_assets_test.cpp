@@ -50,6 +50,7 @@ TEST_F(ScreenAssetsTest, TheAreaClassesHaveTheChildrenAndStatesTheirScreensUse) 
         {"MobileSceneItem", {"tfCaption", "scheduleIcon"}},
         {"MobileSceneAddItem", {"tfCaption"}},
         {"RemoterAddItem", {"btnAdd"}},
+        {"PanelRelayRename", {"tfTitle", "tfInfo", "btnHelp", "btnSkip"}},
     };
     for (const auto& [className, children] : expected) {
         auto clip = rt::AssetLibrary::builtIn().createClip(className);
