@@ -58,6 +58,8 @@ void HovrelMobile::onAddedToStage() {
         stage->addEventListener(rt::EventType::Activate, [](rt::Event&) { Api::active(true, [](const auto&) {}); });
     addChild(panels);
     panels->resized();  // the stage has its size already; later sizes come with its resizes
+    _sessionEndedListener = makeMessageCallback([](const GameMessage&) { LoginPanelHandler::singleton()->start(); });
+    Publisher::install(Api::EVENT_TYPE_SESSION_ENDED, _sessionEndedListener);
     LoginPanelHandler::singleton()->start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/subscribe/publisher.h"
 #include "runtime/display/event_dispatcher.h"
 #include "runtime/display/sprite.h"
 
@@ -38,8 +39,9 @@ public:
     explicit HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optional<Server> server = std::nullopt);
 
     // Once the root is on the stage: the panel layer on the stage for the
-    // design window, the activation listeners, then the login screen. Later
-    // calls do nothing.
+    // design window, the activation listeners, then the login screen, which
+    // comes back whenever the request layer ends a session the server has
+    // forgotten. Later calls do nothing.
     void onAddedToStage();
 
     // Makes the root, puts it on the stage and runs onAddedToStage.
@@ -61,6 +63,7 @@ private:
     rt::EventListener _keyListener;
     rt::EventListener _activateListener;
     rt::EventListener _deactivateListener;
+    MessageCallback _sessionEndedListener;
     bool _started = false;
 };
 

@@ -80,10 +80,12 @@ TEST_F(ApiLinkTest, LossesWhileARetryIsPendingAddNothing) {
     EXPECT_EQ(sockets.socketCount(), 2u);
 }
 
-TEST_F(ApiLinkTest, BeforeLoginALossShowsNothingAndIsNotRetried) {
+TEST_F(ApiLinkTest, AfterARefusedLoginALossShowsNothingAndIsNotRetried) {
     setupApi({FIRST_SERVER});
-    Api::start(USER, 1);
+    Api::start(USER, 1, [] { Api::login("wrong"); });
     peer().acceptConnect();
+    answerResult(lastSent().message["seq"].get<int>(), -14);
+    closeDialog();
     peer().close();
     advance(3 * static_cast<std::int64_t>(Api::RETRY_DELAY_MS));
     EXPECT_TRUE(dialogs().empty());

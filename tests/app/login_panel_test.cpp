@@ -218,6 +218,41 @@ TEST_F(LoginPanelTest, AMissingGatewayRecordLeavesTheLoginScreenOpen) {
     EXPECT_FALSE(GroupManagerPanelHandler::singleton()->isActived());
 }
 
+TEST_F(LoginPanelTest, AnOfflineNoticeThatOpenedBeforeTheAccountArrivedComesBackAboveTheHomeScreen) {
+    openLogin();
+    const ApiRequest request = startLogin();
+    answerLogin(seqOf(request), nullptr, gatewayRecord(Json::array()), false);
+    advance(0);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_FALSE(GroupManagerPanelHandler::singleton()->isActived());
+    answerWithRecords(Json::array({accountRecord("owner", 0)}));  // the account's read
+    advance(0);
+    EXPECT_TRUE(GroupManagerPanelHandler::singleton()->isActived());
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(stack().back(), dialogs().front());
+    EXPECT_EQ(topDialogText(), "Gateway is offline, part of functions don't work.");
+}
+
+TEST_F(LoginPanelTest, ALinkLostBeforeTheAnswerEndsTheAttemptAndKeepsTheFields) {
+    openLogin();
+    typeLogin("owner", "owner123");
+    tapOnLogin("btnLogin");
+    EXPECT_EQ(loginState("btnLogin"), 1);
+    peer().refuseConnect();
+    EXPECT_EQ(topDialogText(), "Your network doesn't work!");
+    EXPECT_EQ(loginState("btnLogin"), 0);
+    EXPECT_EQ(loginField("tfLoginName"), "owner");
+    EXPECT_EQ(loginField("tfPassword"), "owner123");
+    EXPECT_FALSE(login()->isLocked());
+
+    // The next Login tries again at once.
+    tapOk();
+    finishFadeOut();
+    tapOnLogin("btnLogin");
+    EXPECT_EQ(connectAndTakeLogin().message["password"], "owner123");
+    EXPECT_TRUE(dialogs().empty());
+}
+
 TEST_F(LoginPanelTest, TheBackKeyExitsTheApplication) {
     openLogin();
     EXPECT_TRUE(pressBackKey());

@@ -4,6 +4,7 @@
 #include "app/managers/api_envelope.h"
 #include "app/managers/api_held_requests.h"
 #include "app/managers/api_link_wait.h"
+#include "app/managers/api_login_attempt.h"
 #include "app/managers/api_notice.h"
 #include "app/managers/api_secret_mask.h"
 #include "app/managers/configure_manager.h"
@@ -44,6 +45,7 @@ struct ApiState {
     bool popConfirm = false;
     std::unique_ptr<GameTimer> networkErrorTimer;
     MessageCallback onConnect;
+    ApiLoginAttempt attempt;
     MessageCallback lossHandler;
     MessageCallback connectHandler;
     MessageCallback answerHandler;
@@ -138,15 +140,34 @@ void retryOnNextServer() {
     if (setupLinkOnCurrentServer()) s.caster->start();
 }
 
+// The lost-connection dialog, unless it is open already.
+void showNetworkError() {
+    ApiState& s = state();
+    if (s.popConfirm) return;
+    s.popConfirm = true;
+    showApiNotice(LanguageManager::singleton().translate(NETWORK_ERROR_TEXT), nullptr,
+                  [] { state().popConfirm = false; });
+}
+
+// A loss before login ends the open login attempt, if any; nothing retries.
+void endLoginAttempt() {
+    ApiState& s = state();
+    auto lost = s.attempt.lose();
+    if (!lost) return;
+    dropPendingConnectListener();
+    if (lost->loginSeq) s.resultCallbacks.remove(*lost->loginSeq);
+    showNetworkError();
+    if (lost->cbLost) lost->cbLost();
+}
+
 void onLoss(const GameMessage&) {
     ApiState& s = state();
-    if (!s.logined) return;
-    const bool onLastServer = !s.servers.empty() && s.serverIdx == s.servers.size() - 1;
-    if (s.actived && onLastServer && !s.popConfirm) {
-        s.popConfirm = true;
-        showApiNotice(LanguageManager::singleton().translate(NETWORK_ERROR_TEXT), nullptr,
-                      [] { state().popConfirm = false; });
+    if (!s.logined) {
+        endLoginAttempt();
+        return;
     }
+    const bool onLastServer = !s.servers.empty() && s.serverIdx == s.servers.size() - 1;
+    if (s.actived && onLastServer) showNetworkError();
     if (!s.networkErrorTimer) {
         s.networkErrorTimer = std::make_unique<GameTimer>(Api::RETRY_DELAY_MS, [](double) {
             retryOnNextServer();  // destroys this timer; its callback stays alive until it returns
@@ -177,11 +198,56 @@ void showErrorFor(std::int32_t seq, const ApiHeldRequests::EntryPtr& entry, int 
         });
 }
 
+// Nobody is logged in any more; the link is left as it is.
+void markLoggedOut() {
+    ApiState& s = state();
+    s.logined = false;
+    s.attempt.clear();
+    // A listener still waiting for the connect would speak for the user who
+    // just left.
+    dropPendingConnectListener();
+}
+
+void stopLink() {
+    if (state().caster) state().caster->stop();
+}
+
+// The server refused a request because it no longer knows the session (it
+// restarted, say): the session ends here too. Every request still held was
+// sent in that session and is refused the same way, so they are let go and
+// the refusal is told once.
+void endForgottenSession(std::int32_t seq, int ret) {
+    ApiState& s = state();
+    const auto entry = s.resultCallbacks.find(seq);
+    auto fail = entry ? entry->fail : nullptr;
+    s.resultCallbacks.clear();
+    // As `logout` leaves the layer, without a word to the server.
+    markLoggedOut();
+    stopLink();
+    Log::warn("Api: the server does not know the session any more; logged out");
+    showApiNotice(
+        errorText(ret),
+        [fail = std::move(fail), ret] {
+            if (fail) fail(ret);
+        },
+        [] { Publisher::publish(GameMessage(Api::EVENT_TYPE_SESSION_ENDED)); });
+}
+
+bool refusesTheSession(const Json& answer) {
+    return state().logined && !isSuccess(answer) &&
+           std::llabs(static_cast<long long>(errorCode(answer))) == Api::RET_NOT_LOGGED_IN;
+}
+
 void handleResult(const Json& answer) {
     auto seqMember = answer.find("seq");
     if (seqMember == answer.end()) return;
     const auto seq = wholeInt32(*seqMember);
     if (!seq) return;
+    state().attempt.answered(*seq);
+    if (refusesTheSession(answer)) {
+        endForgottenSession(*seq, errorCode(answer));
+        return;
+    }
     ApiHeldRequests& table = state().resultCallbacks;
     auto entry = table.find(*seq);
     if (!entry) return;
@@ -248,13 +314,14 @@ void Api::setup(std::vector<std::string> servers, int port) {
     Publisher::install(Multicaster::EVENT_TYPE_DATA, s.answerHandler);
 }
 
-void Api::start(const std::string& userId, int platform, ConnectCallback cbConnect) {
+void Api::start(const std::string& userId, int platform, ConnectCallback cbConnect, LostCallback cbLost) {
     ApiState& s = state();
     s.userId = userId;
     s.sender = userId + "-" + StorageManager::uuid();
     s.platform = platform;
     if (!s.caster) return;
     cancelPendingRetry();
+    s.attempt.open(std::move(cbLost));
     connectWithListener(std::move(cbConnect));
 }
 
@@ -267,6 +334,7 @@ void Api::login(const std::string& password, SuccessCallback cbSuccess, FailCall
                    {"platform", state().platform},
                    {"series", SERIES},
                    {"language", rt::deviceLanguageCode()}};
+    state().attempt.loginSent(state().seq);
     load(MODULE_API, "login", std::move(params),
          [cbSuccess = std::move(cbSuccess)](const Json& data) {
              state().logined = true;
@@ -276,13 +344,11 @@ void Api::login(const std::string& password, SuccessCallback cbSuccess, FailCall
 }
 
 void Api::logout() {
-    ApiState& s = state();
-    s.logined = false;
-    // A listener still waiting for the connect would speak for the user who
-    // just left.
-    dropPendingConnectListener();
+    markLoggedOut();
+    // Written before the stop closes the socket when the link is up;
+    // otherwise queued for the next connect.
     load(MODULE_API, "logout");
-    if (s.caster) s.caster->stop();
+    stopLink();
 }
 
 void Api::active(bool actived, SuccessCallback cbSuccess) {

@@ -24,8 +24,14 @@ namespace hovrel {
 // answer carries in "data" "objects" reach the record cache before any of its
 // callbacks run; server events are published as EVENT_TYPE_SERVER_EVENT.
 //
-// Bus message published here:
-//   EVENT_TYPE_SERVER_EVENT  rt::Json: the whole event answer
+// An error answer with RET_NOT_LOGGED_IN while logged in means that the
+// server has forgotten the session: the layer logs out as `logout` does, but
+// sends nothing, shows the error once and, when that dialog has gone,
+// publishes EVENT_TYPE_SESSION_ENDED so that the login screen comes back.
+//
+// Bus messages published here:
+//   EVENT_TYPE_SERVER_EVENT   rt::Json: the whole event answer
+//   EVENT_TYPE_SESSION_ENDED  no context
 class Api {
 public:
     using Json = rt::Json;
@@ -35,8 +41,10 @@ public:
     // 32-bit number reads as RET_UNREADABLE.
     using FailCallback = std::function<void(int ret)>;
     using ConnectCallback = std::function<void()>;
+    using LostCallback = std::function<void()>;
 
     static constexpr const char* EVENT_TYPE_SERVER_EVENT = "event_type_server_event";
+    static constexpr const char* EVENT_TYPE_SESSION_ENDED = "event_type_api_session_ended";
 
     static constexpr const char* MODULE_API = "api";
     static constexpr const char* MODULE_CONTROL = "control";
@@ -46,6 +54,9 @@ public:
     static constexpr double RETRY_DELAY_MS = 5000;
     // The code that an error answer whose "ret" is not a whole number counts as.
     static constexpr int RET_UNREADABLE = -1;
+    // The code (of either sign) with which the server refuses a request of a
+    // session it does not know.
+    static constexpr int RET_NOT_LOGGED_IN = 9;
     // The platform number and series this build announces at login.
     static constexpr const char* SERIES = "zandrel";
 
@@ -56,8 +67,11 @@ public:
     static void setup(std::vector<std::string> servers, int port);
     // Sets the sender id (login name, "-", device id) and connects to the
     // current server; `cbConnect` runs once, at the first connect. A pending
-    // retry is cancelled.
-    static void start(const std::string& userId, int platform, ConnectCallback cbConnect = nullptr);
+    // retry is cancelled. Until the answer to the login comes, a failed or
+    // lost link ends the attempt: the "network_error" dialog shows, the
+    // login's callbacks are released, `cbLost` runs, and nothing is retried.
+    static void start(const std::string& userId, int platform, ConnectCallback cbConnect = nullptr,
+                      LostCallback cbLost = nullptr);
     // The sender id; none before the first start.
     static const std::optional<std::string>& senderId();
     static bool isLogined();

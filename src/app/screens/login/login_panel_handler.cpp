@@ -38,9 +38,10 @@ constexpr const char* AUTO_LOGIN_BOX = "btnAutoLogin";
 constexpr int STATE_READY = 0;
 constexpr int STATE_CANCEL = 1;
 
-void showNotice(const std::string& key) {
-    std::make_shared<ConfirmPanelHandler>()->start(
-        {{"info", LanguageManager::singleton().translate(key)}, {"style", ConfirmPanelHandler::STYLE_YES}});
+std::shared_ptr<ConfirmPanelHandler> showNotice(const std::string& key) {
+    auto notice = std::make_shared<ConfirmPanelHandler>();
+    notice->start({{"info", LanguageManager::singleton().translate(key)}, {"style", ConfirmPanelHandler::STYLE_YES}});
+    return notice;
 }
 
 }  // namespace
@@ -149,19 +150,24 @@ void LoginPanelHandler::loginTapped(int state) {
     }
     lock();
     std::weak_ptr<LoginPanelHandler> weak = weakSelf();
-    Api::start(fieldText(NAME_FIELD), PLATFORM, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        Api::login(
-            self->fieldText(PASSWORD_FIELD),
-            [weak](const Json& data) {
-                if (auto screen = weak.lock()) screen->loginSucceeded(data);
-            },
-            [weak](int) {
-                if (auto screen = weak.lock()) screen->loginFailed();
-            });
-    });
     StateButtonHelper::state(button, STATE_CANCEL);
+    Api::start(
+        fieldText(NAME_FIELD), PLATFORM,
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            Api::login(
+                self->fieldText(PASSWORD_FIELD),
+                [weak](const Json& data) {
+                    if (auto screen = weak.lock()) screen->loginSucceeded(data);
+                },
+                [weak](int) {
+                    if (auto screen = weak.lock()) screen->loginFailed();
+                });
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->loginLost();
+        });
 }
 
 void LoginPanelHandler::lock() {
@@ -218,12 +224,13 @@ void LoginPanelHandler::loginSucceeded(const Json& data) {
 void LoginPanelHandler::gatewayArrived(const std::shared_ptr<Gateway>& gateway, bool online) {
     if (!gateway) return;
     HelperManager::setGateway(gateway);
+    _offlineNotice.reset();
     std::weak_ptr<LoginPanelHandler> weak = weakSelf();
     AccessorFactory::singleton().loadAs<Account>(StorageManager::loginName(),
                                                  [weak, gateway](const std::shared_ptr<Account>& account) {
                                                      if (auto self = weak.lock()) self->openHomeScreen(account, gateway);
                                                  });
-    if (!online) showNotice("confirm_gateway_offline_error");
+    if (!online) _offlineNotice = showNotice("confirm_gateway_offline_error");
     close();
     _lock = false;
 }
@@ -246,6 +253,20 @@ void LoginPanelHandler::openHomeScreen(const std::shared_ptr<Account>& account, 
     else
         GroupManagerPanelHandler::singleton()->start();
     if (!gateway->relayRenamed()) ScreenRoutes::open(&ScreenRoutes::relayRename);
+    raiseOfflineNotice();
+}
+
+void LoginPanelHandler::raiseOfflineNotice() {
+    auto notice = _offlineNotice.lock();
+    _offlineNotice.reset();
+    const auto& panels = PanelManager::singleton();
+    // Only while it is still open: a notice already confirmed stays gone.
+    if (notice && notice->isActived() && notice->parent() == panels.get()) panels->popup(notice);
+}
+
+void LoginPanelHandler::loginLost() {
+    _lock = false;
+    StateButtonHelper::state(clipNamed(LOGIN_BUTTON), STATE_READY);
 }
 
 void LoginPanelHandler::loginFailed() {

@@ -59,6 +59,11 @@ private:
     void gatewayArrived(const std::shared_ptr<class Gateway>& gateway, bool online);
     void openHomeScreen(const std::shared_ptr<class Account>& account, const std::shared_ptr<Gateway>& gateway);
     void loginFailed();
+    // The link failed or was lost before the login answer: the fields stay.
+    void loginLost();
+    // The offline notice of this login, when the home screen opened above it,
+    // goes back on top.
+    void raiseOfflineNotice();
 
     std::shared_ptr<rt::MovieClip> clipNamed(const char* name) const;
     std::weak_ptr<LoginPanelHandler> weakSelf();
@@ -74,6 +79,8 @@ private:
     // could not be had, so that an automatic login does not repeat at once.
     bool _skipAutoLoginOnce = false;
     std::vector<rt::EventListener> _hintListeners;
+    // The offline notice of the login under way, until the home screen opens.
+    std::weak_ptr<class ConfirmPanelHandler> _offlineNotice;
 };
 
 }  // namespace hovrel
