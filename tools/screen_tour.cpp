@@ -7,16 +7,25 @@
 // port). Each --login (default: owner/owner123 and ovane/ovane123, the two
 // kinds of home screen) is taken in turn: first with a wrong password, which
 // gives the error dialog, then with its own, which reaches the home screen.
-// Files: login.png, error_dialog.png, home_<name>.png.
+// Files: login.png, error_dialog.png, home_<name>.png; with the first login
+// also compose_name.png, compose_selection_group.png, compose_selection_scene.png.
 
 #include "app/hovrel_mobile.h"
 #include "app/managers/api.h"
+#include "app/managers/helper_manager.h"
+#include "app/objects/gateway.h"
+#include "app/objects/mobile_group.h"
+#include "app/screens/compose/mobile_group_create_step_name_panel_handler.h"
+#include "app/screens/compose/mobile_group_device_setting_panel_handler.h"
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/screen_routes.h"
+#include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/panel_manager.h"
+#include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_event_wait.h"
@@ -156,6 +165,41 @@ private:
     QString _out;
 };
 
+// Closes the screen on top, as its Back button does, and waits for its fade-out.
+void closeTop(Tour& tour) {
+    if (auto panel = std::dynamic_pointer_cast<hovrel::PanelHandler>(tour.topPanel())) panel->close();
+    settle();
+}
+
+// The composition: the name step, the device selection of a group (started
+// with the first group's members) and of a scene.
+bool tourComposition(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    const auto& gateway = hovrel::HelperManager::gateway();
+    const auto groups = gateway ? gateway->groups() : std::vector<std::string>{};
+    auto group = groups.empty() ? nullptr
+                                : hovrel::AccessorFactory::singleton().loadFromCacheAs<hovrel::MobileGroup>(groups.front());
+    Route::open(&Route::mobileGroupCreateStepName, {{"cbNext", std::function<void(const std::string&)>()}});
+    if (auto name = hovrel::MobileGroupCreateStepNamePanelHandler::singleton()->getInstanceSurface("tfName"))
+        std::dynamic_pointer_cast<rt::TextField>(name)->setText("Study");
+    bool ok = tour.shoot("compose_name");
+    rt::Json members = rt::Json::array();
+    if (group)
+        for (const auto member : group->slaves()) members.push_back({{"deviceId", member.key}, {"value", member.value}});
+    Route::open(&Route::mobileGroupCreateStepDevice, {{"slaves", members}});
+    ok = tour.shoot("compose_selection_group") && ok;
+    closeTop(tour);
+    Route::open(&Route::mobileGroupCreateStepDevice, {{"isScene", true}});
+    settle();  // the rows sort in, then the list shows its end: the keys of the remote controls
+    const auto& selection = hovrel::MobileGroupDeviceSettingPanelHandler::singleton();
+    hovrel::ScrollPanelHelper::scrollItem(
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(selection->getInstanceSurface(selection->DEVICE_LIST)), 1 << 20);
+    ok = tour.shoot("compose_selection_scene") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +264,7 @@ int main(int argc, char** argv) {
         });
         if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
+        if (home && name == options->logins.front().first) ok = tourComposition(tour) && ok;
     }
 
     if (server.state() != QProcess::NotRunning) {

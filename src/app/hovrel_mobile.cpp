@@ -6,6 +6,7 @@
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "app/screens/area/area_routes.h"
+#include "app/screens/compose/compose_routes.h"
 #include "app/screens/login/login_panel_handler.h"
 #include "app/screens/naming/naming_routes.h"
 #include "app/screens/logs/logs_routes.h"
@@ -37,6 +38,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installAreaRoutes();
     installNamingRoutes();
     installLogsRoutes();
+    installComposeRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

@@ -1,32 +1,18 @@
 #include "app/dialogs/rename_panel_handler.h"
 
-#include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"
-#include "app/managers/storage_manager.h"
-#include "app/objects/account.h"
 #include "app/screens/closing_back_key.h"
 #include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/screen_message.h"
+#include "app/screens/demo_account_guard.h"
 #include "app/screens/panel_singleton.h"
-#include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/components/text_handler.h"
 #include "runtime/text/text_field.h"
-#include "runtime/text/utf.h"
 
 #include <utility>
 
 namespace hovrel {
-namespace {
-
-void showMessage(const std::string& key, const rt::Json& params = nullptr) {
-    std::make_shared<ConfirmPanelHandler>()->start({{"info", LanguageManager::singleton().translate(key, params)}});
-}
-
-int limit(const char* key, int fallback) {
-    return ConfigureManager::singleton().getInt({"limit", key}).value_or(fallback);
-}
-
-}  // namespace
 
 const std::shared_ptr<RenamePanelHandler>& RenamePanelHandler::singleton() {
     return panelSingleton<RenamePanelHandler>();
@@ -73,29 +59,12 @@ void RenamePanelHandler::showTexts(const std::string& caption, const std::string
 
 void RenamePanelHandler::confirm() {
     const std::string name = _name->text();
-    const auto length = static_cast<std::int64_t>(rt::utf16Length(name));
-    const int min = limit("rename_min_length", DEFAULT_MIN_LENGTH);
-    const int max = limit("rename_max_length", DEFAULT_MAX_LENGTH);
-    if (length < min) {
-        showMessage("confirm_nameless", {{"limit", min}});
-        return;
-    }
-    if (length > max) {
-        showMessage("confirm_namemore", {{"limit", max}});
-        return;
-    }
+    if (!acceptNameLength(name)) return;
     // The account may come at once, from the cache, or after the dialog has
     // gone; the name and the callback are those of this tap.
-    const Callback cbConfirm = _cbConfirm;
-    AccessorFactory::singleton().loadAs<Account>(StorageManager::loginName(),
-                                                 [name, cbConfirm](const std::shared_ptr<Account>& account) {
-                                                     if (!account) return;
-                                                     if (account->accountType() == Account::ACCOUNT_TYPE_EXP) {
-                                                         showMessage("confirm_exp_forbidden");
-                                                     } else if (cbConfirm) {
-                                                         cbConfirm(name);
-                                                     }
-                                                 });
+    unlessDemoAccount([name, cbConfirm = _cbConfirm] {
+        if (cbConfirm) cbConfirm(name);
+    });
     close();
 }
 

@@ -26,9 +26,6 @@ class RenamePanelHandler : public PopupPanelHandler {
 public:
     using Callback = std::function<void(const std::string& name)>;
 
-    static constexpr int DEFAULT_MIN_LENGTH = 1;
-    static constexpr int DEFAULT_MAX_LENGTH = 16;
-
     static const std::shared_ptr<RenamePanelHandler>& singleton();
 
     RenamePanelHandler();

@@ -23,9 +23,6 @@ struct ScreenRoutes {
     // "cbSuccess": std::function<void(const rt::Json& settings)>, "slaves" (a
     // list of selection entries), "isScene" (bool)
     Route mobileGroupCreateStepDevice{"mobileGroupCreateStepDevice"};
-    // The composition's New Scene: name step, selection in scene mode, then
-    // "mobile_scene_configure"; "groupId" (the scene's mobile group).
-    Route mobileSceneCreation{"mobileSceneCreation"};
     Route settingMenuMobileScene{"settingMenuMobileScene"};  // "mobileSceneId", "mobileGroupId", "onSceneListUpdate": std::function<void()>
     Route settingMenuRelay{"settingMenuRelay"};  // "relayId"
     Route scheduleRelay{"scheduleRelay"};  // "relayId": reads the relay's schedules, edits and sends them
