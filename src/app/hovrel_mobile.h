@@ -48,7 +48,8 @@ public:
     static std::shared_ptr<HovrelMobile> launch(const std::shared_ptr<rt::Stage>& stage,
                                                 std::optional<Server> server = std::nullopt);
 
-    // Step 6 alone: the cache reads what it does not hold through "read_object".
+    // Only the record loading of the start-up: the cache reads what it does
+    // not hold through "read_object".
     static void installLoadHandler();
 
     // The text reported for an error that escaped a handler.

@@ -113,8 +113,8 @@ void dropPendingConnectListener() {
     s.onConnect = nullptr;
 }
 
-// `start` steps 3 to 5: a listener that runs `cbConnect` once at the next
-// connect, then the link set up on the current server and connected.
+// The connecting part of `start`: a listener that runs `cbConnect` once at
+// the next connect, then the link set up on the current server and connected.
 void connectWithListener(Api::ConnectCallback cbConnect) {
     ApiState& s = state();
     dropPendingConnectListener();

@@ -180,7 +180,7 @@ std::vector<int> AssetCompiler::compileFrames(const Json& value, const Scope& sc
 
 // Nodes
 
-std::shared_ptr<NodeSpec> AssetCompiler::compileNode(const Json& def, const Scope& scope, bool templateRoot) {
+std::shared_ptr<NodeBlueprint> AssetCompiler::compileNode(const Json& def, const Scope& scope, bool templateRoot) {
     if (!def.is_object()) scope.fail("expected a node (an object)");
     if (def.contains("template")) {
         if (templateRoot) scope.at("template").fail("a template cannot be a use of another template; put the use in a clip's children");
@@ -189,18 +189,18 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileNode(const Json& def, const Scop
     if (def.contains("class")) return compileClassUse(def, scope);
 
     const std::string kind = text(def, "type", "clip", scope);
-    auto nodeSpec = std::make_shared<NodeSpec>();
+    auto blueprint = std::make_shared<NodeBlueprint>();
     std::initializer_list<const char*> kindKeys = CLIP_KEYS;
     if (kind == "clip") {
-        nodeSpec->kind = NodeSpec::Kind::Clip;
+        blueprint->kind = NodeBlueprint::Kind::Clip;
     } else if (kind == "shape") {
-        nodeSpec->kind = NodeSpec::Kind::Shape;
+        blueprint->kind = NodeBlueprint::Kind::Shape;
         kindKeys = SHAPE_KEYS;
     } else if (kind == "text") {
-        nodeSpec->kind = NodeSpec::Kind::Text;
+        blueprint->kind = NodeBlueprint::Kind::Text;
         kindKeys = TEXT_KEYS;
     } else if (kind == "bitmap") {
-        nodeSpec->kind = NodeSpec::Kind::Bitmap;
+        blueprint->kind = NodeBlueprint::Kind::Bitmap;
         kindKeys = BITMAP_KEYS;
     } else {
         scope.at("type").fail("unknown node type \"" + kind + "\" (clip, shape, text or bitmap)");
@@ -209,40 +209,40 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileNode(const Json& def, const Scop
         if (templateRoot && key == "params") continue;
         if (!listed(key, {COMMON_KEYS, kindKeys})) scope.at(key).fail("unknown key for a " + kind + " node");
     }
-    applyCommon(*nodeSpec, def, scope);
-    switch (nodeSpec->kind) {
-        case NodeSpec::Kind::Clip: compileClip(*nodeSpec, def, scope); break;
-        case NodeSpec::Kind::Shape: compileShape(*nodeSpec, def, scope); break;
-        case NodeSpec::Kind::Text: compileText(*nodeSpec, def, scope); break;
-        case NodeSpec::Kind::Bitmap: {
+    applyCommon(*blueprint, def, scope);
+    switch (blueprint->kind) {
+        case NodeBlueprint::Kind::Clip: compileClip(*blueprint, def, scope); break;
+        case NodeBlueprint::Kind::Shape: compileShape(*blueprint, def, scope); break;
+        case NodeBlueprint::Kind::Text: compileText(*blueprint, def, scope); break;
+        case NodeBlueprint::Kind::Bitmap: {
             const std::string name = text(def, "bitmap", "", scope);
             if (name.empty()) scope.at("bitmap").fail("a bitmap node needs the name of a bitmap");
-            nodeSpec->bitmap = compileBitmap(name);
-            if (!nodeSpec->bitmap) scope.at("bitmap").fail("no bitmap named \"" + name + "\"");
-            nodeSpec->smoothing = flag(def, "smoothing", true, scope);
+            blueprint->bitmap = compileBitmap(name);
+            if (!blueprint->bitmap) scope.at("bitmap").fail("no bitmap named \"" + name + "\"");
+            blueprint->smoothing = flag(def, "smoothing", true, scope);
             break;
         }
     }
-    return nodeSpec;
+    return blueprint;
 }
 
-void AssetCompiler::applyCommon(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
-    nodeSpec.name = text(def, "name", nodeSpec.name, scope);
-    nodeSpec.x = number(def, "x", nodeSpec.x, scope);
-    nodeSpec.y = number(def, "y", nodeSpec.y, scope);
-    if (def.contains("scale")) nodeSpec.scaleX = nodeSpec.scaleY = number(def, "scale", 1, scope);
-    nodeSpec.scaleX = number(def, "scaleX", nodeSpec.scaleX, scope);
-    nodeSpec.scaleY = number(def, "scaleY", nodeSpec.scaleY, scope);
-    nodeSpec.alpha = number(def, "alpha", nodeSpec.alpha, scope);
-    nodeSpec.visible = flag(def, "visible", nodeSpec.visible, scope);
-    if (def.contains("mouseEnabled")) nodeSpec.mouseEnabled = flag(def, "mouseEnabled", true, scope);
-    if (def.contains("filters")) nodeSpec.filters = compileFilters(def["filters"], scope.at("filters"));
-    if (def.contains("on")) nodeSpec.on = compileFrames(def["on"], scope.at("on"));
-    nodeSpec.mask = text(def, "mask", nodeSpec.mask, scope);
+void AssetCompiler::applyCommon(NodeBlueprint& blueprint, const Json& def, const Scope& scope) {
+    blueprint.name = text(def, "name", blueprint.name, scope);
+    blueprint.x = number(def, "x", blueprint.x, scope);
+    blueprint.y = number(def, "y", blueprint.y, scope);
+    if (def.contains("scale")) blueprint.scaleX = blueprint.scaleY = number(def, "scale", 1, scope);
+    blueprint.scaleX = number(def, "scaleX", blueprint.scaleX, scope);
+    blueprint.scaleY = number(def, "scaleY", blueprint.scaleY, scope);
+    blueprint.alpha = number(def, "alpha", blueprint.alpha, scope);
+    blueprint.visible = flag(def, "visible", blueprint.visible, scope);
+    if (def.contains("mouseEnabled")) blueprint.mouseEnabled = flag(def, "mouseEnabled", true, scope);
+    if (def.contains("filters")) blueprint.filters = compileFilters(def["filters"], scope.at("filters"));
+    if (def.contains("on")) blueprint.on = compileFrames(def["on"], scope.at("on"));
+    blueprint.mask = text(def, "mask", blueprint.mask, scope);
 }
 
 // Appends the children listed under "children" and returns the last frame they stand on.
-int AssetCompiler::addChildren(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
+int AssetCompiler::addChildren(NodeBlueprint& blueprint, const Json& def, const Scope& scope) {
     int lastFrame = 1;
     if (!def.contains("children")) return lastFrame;
     const Scope here = scope.at("children");
@@ -251,26 +251,26 @@ int AssetCompiler::addChildren(NodeSpec& nodeSpec, const Json& def, const Scope&
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto child = compileNode(children[i], here.item(i, children[i]));
         for (int frame : child->on) lastFrame = std::max(lastFrame, frame);
-        nodeSpec.children.push_back(std::move(child));
+        blueprint.children.push_back(std::move(child));
     }
-    for (const auto& child : nodeSpec.children) {
+    for (const auto& child : blueprint.children) {
         if (child->mask.empty()) continue;
-        const bool found = std::any_of(nodeSpec.children.begin(), nodeSpec.children.end(),
+        const bool found = std::any_of(blueprint.children.begin(), blueprint.children.end(),
                                        [&](const auto& other) { return other != child && other->name == child->mask; });
         if (!found) here.fail(child->name + ": no sibling named \"" + child->mask + "\" to mask it");
     }
     return lastFrame;
 }
 
-void AssetCompiler::compileClip(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
-    int lastFrame = addChildren(nodeSpec, def, scope);
+void AssetCompiler::compileClip(NodeBlueprint& blueprint, const Json& def, const Scope& scope) {
+    int lastFrame = addChildren(blueprint, def, scope);
     if (def.contains("labels")) {
         const Scope here = scope.at("labels");
         if (!def["labels"].is_object()) here.fail("expected an object from label to frame");
         for (const auto& [label, frame] : def["labels"].items()) {
             const double number = numberOf(frame, here.at(label));
             if (number < 1 || number > MAX_FRAMES || number != std::floor(number)) here.at(label).fail("expected a frame number");
-            nodeSpec.labels.push_back({label, static_cast<int>(number)});
+            blueprint.labels.push_back({label, static_cast<int>(number)});
             lastFrame = std::max(lastFrame, static_cast<int>(number));
         }
     }
@@ -278,25 +278,25 @@ void AssetCompiler::compileClip(NodeSpec& nodeSpec, const Json& def, const Scope
     if (frames < lastFrame || frames > MAX_FRAMES || frames != std::floor(frames)) {
         scope.at("frames").fail("expected a whole number of frames, at least " + std::to_string(lastFrame) + " (the children and labels use it)");
     }
-    nodeSpec.frames = static_cast<int>(frames);
-    nodeSpec.mouseChildren = flag(def, "mouseChildren", true, scope);
-    nodeSpec.buttonMode = flag(def, "buttonMode", false, scope);
+    blueprint.frames = static_cast<int>(frames);
+    blueprint.mouseChildren = flag(def, "mouseChildren", true, scope);
+    blueprint.buttonMode = flag(def, "buttonMode", false, scope);
 }
 
-void AssetCompiler::compileShape(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
+void AssetCompiler::compileShape(NodeBlueprint& blueprint, const Json& def, const Scope& scope) {
     if (!def.contains("draw")) return;
     const Scope here = scope.at("draw");
     const Json& figures = def["draw"];
     if (!figures.is_array()) here.fail("expected a list of figures");
-    for (std::size_t i = 0; i < figures.size(); ++i) nodeSpec.figures.push_back(compileFigure(figures[i], here.item(i, figures[i])));
+    for (std::size_t i = 0; i < figures.size(); ++i) blueprint.figures.push_back(compileFigure(figures[i], here.item(i, figures[i])));
 }
 
-FigureSpec AssetCompiler::compileFigure(const Json& def, const Scope& scope) {
+FigureBlueprint AssetCompiler::compileFigure(const Json& def, const Scope& scope) {
     if (!def.is_object()) scope.fail("expected a figure (an object)");
     for (const auto& [key, value] : def.items()) {
         if (!listed(key, {FIGURE_KEYS})) scope.at(key).fail("unknown key for a figure");
     }
-    FigureSpec figure;
+    FigureBlueprint figure;
     if (def.contains("fill")) figure.fill = FillStyle{colour(def, "fill", 0, scope), number(def, "fillAlpha", 1, scope)};
     if (def.contains("stroke")) {
         figure.line = LineStyle{number(def, "strokeWidth", 1, scope), colour(def, "stroke", 0, scope), number(def, "strokeAlpha", 1, scope)};
@@ -367,8 +367,8 @@ FigureSpec AssetCompiler::compileFigure(const Json& def, const Scope& scope) {
     return figure;
 }
 
-void AssetCompiler::compileText(NodeSpec& nodeSpec, const Json& def, const Scope& scope) {
-    TextSpec& t = nodeSpec.text;
+void AssetCompiler::compileText(NodeBlueprint& blueprint, const Json& def, const Scope& scope) {
+    TextBlueprint& t = blueprint.text;
     const Scope themeScope{scope.file, scope.path, nullptr};
     const Json* fontFamily = findTheme("font.family");
     const Json* bodySize = findTheme("type.body");
@@ -412,7 +412,7 @@ void AssetCompiler::compileText(NodeSpec& nodeSpec, const Json& def, const Scope
     if (maxChars < 0 || maxChars != std::floor(maxChars)) scope.at("maxChars").fail("expected a whole number, 0 for no limit");
     t.maxChars = static_cast<std::size_t>(maxChars);
     // Labels let presses through to what lies beneath; input fields take them.
-    if (!nodeSpec.mouseEnabled) nodeSpec.mouseEnabled = input;
+    if (!blueprint.mouseEnabled) blueprint.mouseEnabled = input;
 }
 
 std::vector<Filter> AssetCompiler::compileFilters(const Json& list, const Scope& scope) {
@@ -446,7 +446,7 @@ std::vector<Filter> AssetCompiler::compileFilters(const Json& list, const Scope&
 
 // Templates and classes
 
-std::shared_ptr<NodeSpec> AssetCompiler::compileTemplateUse(const Json& def, const Scope& scope) {
+std::shared_ptr<NodeBlueprint> AssetCompiler::compileTemplateUse(const Json& def, const Scope& scope) {
     for (const auto& [key, value] : def.items()) {
         if (key != "template" && key != "params" && key != "children" && !listed(key, {COMMON_KEYS})) {
             scope.at(key).fail("unknown key for a template use");
@@ -484,42 +484,42 @@ std::shared_ptr<NodeSpec> AssetCompiler::compileTemplateUse(const Json& def, con
     _templateStack.push_back(name);
     Scope bodyScope = templateScope;
     bodyScope.params = &params;
-    auto nodeSpec = compileNode(body, bodyScope, true);
+    auto blueprint = compileNode(body, bodyScope, true);
     _templateStack.pop_back();
-    applyCommon(*nodeSpec, def, scope);
+    applyCommon(*blueprint, def, scope);
     if (def.contains("children")) {
-        if (nodeSpec->kind != NodeSpec::Kind::Clip) scope.at("children").fail("template \"" + name + "\" is not a clip: it takes no children");
-        nodeSpec->frames = std::max(nodeSpec->frames, addChildren(*nodeSpec, def, scope));
+        if (blueprint->kind != NodeBlueprint::Kind::Clip) scope.at("children").fail("template \"" + name + "\" is not a clip: it takes no children");
+        blueprint->frames = std::max(blueprint->frames, addChildren(*blueprint, def, scope));
     }
-    return nodeSpec;
+    return blueprint;
 }
 
-std::shared_ptr<NodeSpec> AssetCompiler::compileClassUse(const Json& def, const Scope& scope) {
+std::shared_ptr<NodeBlueprint> AssetCompiler::compileClassUse(const Json& def, const Scope& scope) {
     for (const auto& [key, value] : def.items()) {
         if (key != "class" && !listed(key, {COMMON_KEYS})) scope.at(key).fail("unknown key for a class use");
     }
     const std::string name = text(def, "class", "", scope);
-    std::shared_ptr<const NodeSpec> used;
+    std::shared_ptr<const NodeBlueprint> used;
     if (_sections.classes.find(name) != _sections.classes.end()) {
         used = compileClass(name);
     } else if (_base != nullptr) {
-        used = _base->classSpec(name);
+        used = _base->classBlueprint(name);
     }
     if (!used) scope.at("class").fail("no class named \"" + name + "\"");
-    auto nodeSpec = std::make_shared<NodeSpec>(*used);
-    applyCommon(*nodeSpec, def, scope);
-    return nodeSpec;
+    auto blueprint = std::make_shared<NodeBlueprint>(*used);
+    applyCommon(*blueprint, def, scope);
+    return blueprint;
 }
 
-std::shared_ptr<const NodeSpec> AssetCompiler::compileClass(const std::string& name) {
+std::shared_ptr<const NodeBlueprint> AssetCompiler::compileClass(const std::string& name) {
     if (auto done = _classes.find(name); done != _classes.end()) return done->second;
     const auto& entry = _sections.classes.find(name)->second;
     const Scope scope{entry.file, "classes." + name, nullptr};
     if (!_classesInProgress.insert(name).second) scope.fail("class \"" + name + "\" uses itself");
-    std::shared_ptr<const NodeSpec> nodeSpec = compileNode(entry.value, scope);
+    std::shared_ptr<const NodeBlueprint> blueprint = compileNode(entry.value, scope);
     _classesInProgress.erase(name);
-    _classes.emplace(name, nodeSpec);
-    return nodeSpec;
+    _classes.emplace(name, blueprint);
+    return blueprint;
 }
 
 void AssetCompiler::checkTemplate(const std::string& name) {

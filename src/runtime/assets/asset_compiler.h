@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/assets/font_data.h"
-#include "runtime/assets/node_spec.h"
+#include "runtime/assets/node_blueprint.h"
 #include "runtime/assets/package_sections.h"
 
 #include <map>
@@ -25,7 +25,7 @@ class AssetCompiler {
 public:
     AssetCompiler(const PackageSections& sections, const AssetLibrary* base);
 
-    std::shared_ptr<const NodeSpec> compileClass(const std::string& name);
+    std::shared_ptr<const NodeBlueprint> compileClass(const std::string& name);
     std::shared_ptr<const BitmapData> compileBitmap(const std::string& name);
     std::shared_ptr<const FontData> compileFont(const std::string& name);
     // Compiles a template with its defaults, to find its faults even when nothing uses it.
@@ -34,15 +34,15 @@ public:
 private:
     struct Scope;
 
-    std::shared_ptr<NodeSpec> compileNode(const Json& def, const Scope& scope, bool templateRoot = false);
-    std::shared_ptr<NodeSpec> compileTemplateUse(const Json& def, const Scope& scope);
-    std::shared_ptr<NodeSpec> compileClassUse(const Json& def, const Scope& scope);
-    void applyCommon(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
-    void compileClip(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
-    int addChildren(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
-    void compileShape(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
-    void compileText(NodeSpec& nodeSpec, const Json& def, const Scope& scope);
-    FigureSpec compileFigure(const Json& def, const Scope& scope);
+    std::shared_ptr<NodeBlueprint> compileNode(const Json& def, const Scope& scope, bool templateRoot = false);
+    std::shared_ptr<NodeBlueprint> compileTemplateUse(const Json& def, const Scope& scope);
+    std::shared_ptr<NodeBlueprint> compileClassUse(const Json& def, const Scope& scope);
+    void applyCommon(NodeBlueprint& blueprint, const Json& def, const Scope& scope);
+    void compileClip(NodeBlueprint& blueprint, const Json& def, const Scope& scope);
+    int addChildren(NodeBlueprint& blueprint, const Json& def, const Scope& scope);
+    void compileShape(NodeBlueprint& blueprint, const Json& def, const Scope& scope);
+    void compileText(NodeBlueprint& blueprint, const Json& def, const Scope& scope);
+    FigureBlueprint compileFigure(const Json& def, const Scope& scope);
     std::vector<Filter> compileFilters(const Json& list, const Scope& scope);
     std::vector<int> compileFrames(const Json& value, const Scope& scope);
 
@@ -59,7 +59,7 @@ private:
 
     const PackageSections& _sections;
     const AssetLibrary* _base;
-    std::map<std::string, std::shared_ptr<const NodeSpec>, std::less<>> _classes;
+    std::map<std::string, std::shared_ptr<const NodeBlueprint>, std::less<>> _classes;
     std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> _bitmaps;
     std::set<std::string, std::less<>> _classesInProgress;
     std::vector<std::string> _templateStack;

@@ -41,18 +41,18 @@ bool AssetLibrary::hasClass(std::string_view className) const { return _classes.
 
 std::vector<std::string> AssetLibrary::classNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, nodeSpec] : _classes) names.push_back(name);
+    for (const auto& [name, blueprint] : _classes) names.push_back(name);
     return names;
 }
 
-std::shared_ptr<const NodeSpec> AssetLibrary::classSpec(std::string_view className) const {
+std::shared_ptr<const NodeBlueprint> AssetLibrary::classBlueprint(std::string_view className) const {
     auto found = _classes.find(className);
     return found == _classes.end() ? nullptr : found->second;
 }
 
 std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {
-    auto nodeSpec = classSpec(className);
-    return nodeSpec ? buildNode(*nodeSpec) : nullptr;
+    auto blueprint = classBlueprint(className);
+    return blueprint ? buildNode(*blueprint) : nullptr;
 }
 
 std::shared_ptr<MovieClip> AssetLibrary::createClip(std::string_view className) const {

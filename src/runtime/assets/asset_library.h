@@ -2,7 +2,7 @@
 
 #include "runtime/assets/asset_error.h"
 #include "runtime/assets/font_data.h"
-#include "runtime/assets/node_spec.h"
+#include "runtime/assets/node_blueprint.h"
 #include "runtime/assets/package_sections.h"
 #include "runtime/display/bitmap_data.h"
 #include "runtime/display/display_object.h"
@@ -56,14 +56,14 @@ public:
 
     // For compiling packages on top of this one.
     const PackageSections& sections() const { return *_sections; }
-    std::shared_ptr<const NodeSpec> classSpec(std::string_view className) const;
+    std::shared_ptr<const NodeBlueprint> classBlueprint(std::string_view className) const;
 
 private:
     AssetLibrary() = default;
 
     std::shared_ptr<const PackageSections> _sections;
     rt::Json _theme;
-    std::map<std::string, std::shared_ptr<const NodeSpec>, std::less<>> _classes;
+    std::map<std::string, std::shared_ptr<const NodeBlueprint>, std::less<>> _classes;
     std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> _bitmaps;
     std::map<std::string, std::shared_ptr<const FontData>, std::less<>> _fonts;
 };

@@ -6,7 +6,7 @@
 namespace rt {
 namespace {
 
-void draw(Graphics& graphics, const FigureSpec& figure) {
+void draw(Graphics& graphics, const FigureBlueprint& figure) {
     if (figure.fill) {
         graphics.beginFill(figure.fill->color, figure.fill->alpha);
     } else {
@@ -39,33 +39,33 @@ void draw(Graphics& graphics, const FigureSpec& figure) {
     graphics.endFill();
 }
 
-std::shared_ptr<TextField> buildText(const TextSpec& nodeSpec) {
+std::shared_ptr<TextField> buildText(const TextBlueprint& blueprint) {
     auto field = std::make_shared<TextField>();
-    field->setFormat(nodeSpec.format);
-    field->setVerticalAlign(nodeSpec.verticalAlign);
-    field->setType(nodeSpec.type);
-    field->setMultiline(nodeSpec.multiline);
-    field->setWordWrap(nodeSpec.wordWrap);
-    field->setDisplayAsPassword(nodeSpec.password);
-    field->setRestrict(nodeSpec.restrict);
-    field->setMaxChars(nodeSpec.maxChars);
-    field->setWidth(nodeSpec.width);
-    field->setHeight(nodeSpec.height);
-    field->setText(nodeSpec.text);
+    field->setFormat(blueprint.format);
+    field->setVerticalAlign(blueprint.verticalAlign);
+    field->setType(blueprint.type);
+    field->setMultiline(blueprint.multiline);
+    field->setWordWrap(blueprint.wordWrap);
+    field->setDisplayAsPassword(blueprint.password);
+    field->setRestrict(blueprint.restrict);
+    field->setMaxChars(blueprint.maxChars);
+    field->setWidth(blueprint.width);
+    field->setHeight(blueprint.height);
+    field->setText(blueprint.text);
     return field;
 }
 
-std::shared_ptr<MovieClip> buildClip(const NodeSpec& nodeSpec) {
+std::shared_ptr<MovieClip> buildClip(const NodeBlueprint& blueprint) {
     auto clip = std::make_shared<MovieClip>();
-    clip->setTotalFrames(nodeSpec.frames);
-    for (const auto& label : nodeSpec.labels) clip->addFrameLabel(label.name, label.frame);
+    clip->setTotalFrames(blueprint.frames);
+    for (const auto& label : blueprint.labels) clip->addFrameLabel(label.name, label.frame);
     std::vector<std::shared_ptr<DisplayObject>> built;
-    for (const auto& child : nodeSpec.children) {
+    for (const auto& child : blueprint.children) {
         built.push_back(buildNode(*child));
         clip->addTimelineChild(built.back(), child->on);
     }
-    for (std::size_t i = 0; i < nodeSpec.children.size(); ++i) {
-        const std::string& maskName = nodeSpec.children[i]->mask;
+    for (std::size_t i = 0; i < blueprint.children.size(); ++i) {
+        const std::string& maskName = blueprint.children[i]->mask;
         if (maskName.empty()) continue;
         for (const auto& candidate : built) {
             if (candidate->name() == maskName && candidate != built[i]) {
@@ -74,34 +74,34 @@ std::shared_ptr<MovieClip> buildClip(const NodeSpec& nodeSpec) {
             }
         }
     }
-    clip->setMouseChildren(nodeSpec.mouseChildren);
-    clip->setButtonMode(nodeSpec.buttonMode);
+    clip->setMouseChildren(blueprint.mouseChildren);
+    clip->setButtonMode(blueprint.buttonMode);
     return clip;
 }
 
 }  // namespace
 
-std::shared_ptr<DisplayObject> buildNode(const NodeSpec& nodeSpec) {
+std::shared_ptr<DisplayObject> buildNode(const NodeBlueprint& blueprint) {
     std::shared_ptr<DisplayObject> node;
-    switch (nodeSpec.kind) {
-        case NodeSpec::Kind::Clip: node = buildClip(nodeSpec); break;
-        case NodeSpec::Kind::Shape: {
+    switch (blueprint.kind) {
+        case NodeBlueprint::Kind::Clip: node = buildClip(blueprint); break;
+        case NodeBlueprint::Kind::Shape: {
             auto shape = std::make_shared<Shape>();
-            for (const auto& figure : nodeSpec.figures) draw(shape->graphics(), figure);
+            for (const auto& figure : blueprint.figures) draw(shape->graphics(), figure);
             node = shape;
             break;
         }
-        case NodeSpec::Kind::Text: node = buildText(nodeSpec.text); break;
-        case NodeSpec::Kind::Bitmap: node = std::make_shared<Bitmap>(nodeSpec.bitmap, nodeSpec.smoothing); break;
+        case NodeBlueprint::Kind::Text: node = buildText(blueprint.text); break;
+        case NodeBlueprint::Kind::Bitmap: node = std::make_shared<Bitmap>(blueprint.bitmap, blueprint.smoothing); break;
     }
-    node->setName(nodeSpec.name);
-    node->setPosition(nodeSpec.x, nodeSpec.y);
-    node->setScaleX(nodeSpec.scaleX);
-    node->setScaleY(nodeSpec.scaleY);
-    node->setAlpha(nodeSpec.alpha);
-    node->setVisible(nodeSpec.visible);
-    if (nodeSpec.mouseEnabled) node->setMouseEnabled(*nodeSpec.mouseEnabled);
-    node->setFilters(nodeSpec.filters);
+    node->setName(blueprint.name);
+    node->setPosition(blueprint.x, blueprint.y);
+    node->setScaleX(blueprint.scaleX);
+    node->setScaleY(blueprint.scaleY);
+    node->setAlpha(blueprint.alpha);
+    node->setVisible(blueprint.visible);
+    if (blueprint.mouseEnabled) node->setMouseEnabled(*blueprint.mouseEnabled);
+    node->setFilters(blueprint.filters);
     return node;
 }
 

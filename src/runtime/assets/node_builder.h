@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/assets/node_spec.h"
+#include "runtime/assets/node_blueprint.h"
 #include "runtime/display/display_object.h"
 
 #include <memory>
@@ -8,7 +8,7 @@
 namespace rt {
 
 // Builds a fresh display tree from a compiled node: clips are MovieClips on
-// frame 1, shapes draw their figures, text fields and bitmaps as specified.
-std::shared_ptr<DisplayObject> buildNode(const NodeSpec& nodeSpec);
+// frame 1; shapes, text fields and bitmaps are made as their blueprints say.
+std::shared_ptr<DisplayObject> buildNode(const NodeBlueprint& blueprint);
 
 }  // namespace rt

@@ -15,7 +15,7 @@
 namespace rt {
 
 // One figure of a shape, as the package draws it.
-struct FigureSpec {
+struct FigureBlueprint {
     GraphicsItem::Kind kind = GraphicsItem::Kind::Rect;
     Rect rect;
     double radiusX = 0;
@@ -25,7 +25,7 @@ struct FigureSpec {
     std::optional<LineStyle> line;
 };
 
-struct TextSpec {
+struct TextBlueprint {
     std::string text;
     double width = 100;
     double height = 100;
@@ -40,7 +40,7 @@ struct TextSpec {
 };
 
 // A compiled node of the library, from which fresh display trees are built.
-struct NodeSpec {
+struct NodeBlueprint {
     enum class Kind { Clip, Shape, Text, Bitmap };
     Kind kind = Kind::Clip;
 
@@ -61,15 +61,15 @@ struct NodeSpec {
     // Clip
     int frames = 1;
     std::vector<FrameLabel> labels;
-    std::vector<std::shared_ptr<const NodeSpec>> children;
+    std::vector<std::shared_ptr<const NodeBlueprint>> children;
     bool mouseChildren = true;
     bool buttonMode = false;
 
     // Shape
-    std::vector<FigureSpec> figures;
+    std::vector<FigureBlueprint> figures;
 
     // Text
-    TextSpec text;
+    TextBlueprint text;
 
     // Bitmap
     std::shared_ptr<const BitmapData> bitmap;
