@@ -121,8 +121,8 @@ def op_mobile_group(session, request):
     require_online(session)
     group = _group(session, request)
     value = integer(request, "value", 0, 1)
-    # On: the members marked 1 go on, the others are left alone; off: all go off.
-    targets = {relay: value for relay, member in group.get("slaves", {}).items() if value == 0 or member == 1}
+    # On: each member goes to the value it was added with (1 on, 0 off); off: all go off.
+    targets = {relay: 1 if value == 1 and member == 1 else 0 for relay, member in group.get("slaves", {}).items()}
     targets.update({curtain: value for curtain in group.get("curtains", [])})
     changed = switch_relays(session, targets)
     changed.append(session.installation.change(group["id"], value=value, actionSource=1, actionTime=now()))
