@@ -8,18 +8,24 @@
 // kinds of home screen) is taken in turn: first with a wrong password, which
 // gives the error dialog, then with its own, which reaches the home screen.
 // Files: login.png, error_dialog.png, home_<name>.png; with the first login
-// also compose_name.png, compose_selection_group.png, compose_selection_scene.png.
+// also compose_name.png, compose_selection_group.png, compose_selection_scene.png;
+// then the area control screens and the first-run naming of the demo
+// installation: area_plain.png (owner), area_<tab>.png for each tab of the
+// type-1 area (ovane) and naming.png (fresh).
 
 #include "app/hovrel_mobile.h"
 #include "app/managers/api.h"
 #include "app/managers/helper_manager.h"
 #include "app/objects/gateway.h"
 #include "app/objects/mobile_group.h"
+#include "app/screens/area/group_device_manager_ovane_panel_handler.h"
+#include "app/screens/area/group_device_manager_panel_handler.h"
 #include "app/screens/compose/mobile_group_create_step_name_panel_handler.h"
 #include "app/screens/compose/mobile_group_device_setting_panel_handler.h"
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/naming/relay_rename_panel_handler.h"
 #include "app/screens/screen_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
@@ -200,6 +206,71 @@ bool tourComposition(Tour& tour) {
     return ok;
 }
 
+// As the logout of the settings menu does: the login screen over the home screen.
+void logOut() {
+    hovrel::Api::logout();
+    hovrel::LoginPanelHandler::singleton()->start();
+    settle();
+}
+
+bool onHome() {
+    return hovrel::GroupManagerPanelHandler::singleton()->isActived() ||
+           hovrel::GroupManagerOvanePanelHandler::singleton()->isActived();
+}
+
+std::shared_ptr<rt::MovieClip> itemOf(const hovrel::PanelHandler& screen, const char* list, int index) {
+    auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(screen.getInstanceSurface(list));
+    return clip ? std::dynamic_pointer_cast<rt::MovieClip>(hovrel::ScrollPanelHelper::getItem(clip, index)) : nullptr;
+}
+
+// A tap on a static button, as its gesture would deliver it.
+void click(const std::shared_ptr<rt::MovieClip>& button) {
+    if (button) hovrel::StateButtonHelper::click(button, hovrel::StateButtonHelper::getState(button));
+}
+
+// Logs `name` in again and opens the control screen of its first area.
+bool openFirstArea(Tour& tour, const std::string& name, const std::string& password) {
+    logOut();
+    tour.typeLogin(name, password);
+    tour.tapLogin();
+    if (!runUntil([] { return !hovrel::LoginPanelHandler::singleton()->isActived() && onHome(); })) return false;
+    settle();
+    const hovrel::PanelHandler& home = hovrel::GroupManagerOvanePanelHandler::singleton()->isActived()
+                                           ? static_cast<hovrel::PanelHandler&>(*hovrel::GroupManagerOvanePanelHandler::singleton())
+                                           : *hovrel::GroupManagerPanelHandler::singleton();
+    auto row = itemOf(home, "groupList", 0);
+    click(row ? std::dynamic_pointer_cast<rt::MovieClip>(row->getChildByName("btnSetting")) : nullptr);
+    return true;
+}
+
+// The plain control screen (owner), every tab of the type-1 control screen
+// (ovane) and the first-run naming (fresh).
+bool tourAreaScreens(Tour& tour) {
+    bool ok = openFirstArea(tour, "owner", "owner123") &&
+              runUntil([] { return hovrel::GroupDeviceManagerPanelHandler::singleton()->isActived(); }) &&
+              tour.shoot("area_plain");
+    hovrel::GroupDeviceManagerPanelHandler::singleton()->close();
+
+    const auto& area = hovrel::GroupDeviceManagerOvanePanelHandler::singleton();
+    ok = openFirstArea(tour, "ovane", "ovane123") && runUntil([&] { return area->isActived(); }) && ok;
+    const char* const tabs[] = {"switches", "curtains", "scenes", "remoter_tv", "remoter_other", "remoter_air", "remoter_add"};
+    int index = 0;
+    for (const char* tab : tabs) {
+        settle();
+        click(itemOf(*area, "menuList", index++));
+        ok = tour.shoot(QString("area_") + tab) && ok;
+    }
+    area->close();
+
+    logOut();
+    tour.typeLogin("fresh", "fresh123");
+    tour.tapLogin();
+    const auto& naming = hovrel::RelayRenamePanelHandler::singleton();
+    const bool named = runUntil([&] { return naming->isActived(); });
+    if (named) runUntil([] { return false; }, static_cast<int>(hovrel::RelayRenamePanelHandler::REFRESH_DELAY_MS) + 200);
+    return named && tour.shoot("naming") && ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -240,12 +311,7 @@ int main(int argc, char** argv) {
 
     bool firstLogin = true;
     for (const auto& [name, password] : options->logins) {
-        if (!firstLogin) {
-            // As the logout of the settings menu does: the login screen over the home screen.
-            hovrel::Api::logout();
-            hovrel::LoginPanelHandler::singleton()->start();
-            settle();
-        }
+        if (!firstLogin) logOut();
         if (firstLogin) {
             const auto before = tour.topPanel();
             tour.typeLogin(name, password + "-wrong");
@@ -258,13 +324,14 @@ int main(int argc, char** argv) {
         }
         tour.typeLogin(name, password);
         tour.tapLogin();
-        const bool home = runUntil([] {
-            return hovrel::GroupManagerPanelHandler::singleton()->isActived() ||
-                   hovrel::GroupManagerOvanePanelHandler::singleton()->isActived();
-        });
+        const bool home = runUntil(onHome);
         if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && ok;
+    }
+    if (!tourAreaScreens(tour)) {
+        std::cerr << "screen_tour: the area screens and the naming were not all reached\n";
+        ok = false;
     }
 
     if (server.state() != QProcess::NotRunning) {
