@@ -228,16 +228,14 @@ void click(const std::shared_ptr<rt::MovieClip>& button) {
     if (button) hovrel::StateButtonHelper::click(button, hovrel::StateButtonHelper::getState(button));
 }
 
-// Logs `name` in again and opens the control screen of its first area.
-bool openFirstArea(Tour& tour, const std::string& name, const std::string& password) {
+// Logs `name` in again and opens the control screen of the first area of
+// `home`, its home screen (the home screens of earlier logins stay open beneath).
+bool openFirstArea(Tour& tour, const std::string& name, const std::string& password, const hovrel::PanelHandler& home) {
     logOut();
     tour.typeLogin(name, password);
     tour.tapLogin();
     if (!runUntil([] { return !hovrel::LoginPanelHandler::singleton()->isActived() && onHome(); })) return false;
     settle();
-    const hovrel::PanelHandler& home = hovrel::GroupManagerOvanePanelHandler::singleton()->isActived()
-                                           ? static_cast<hovrel::PanelHandler&>(*hovrel::GroupManagerOvanePanelHandler::singleton())
-                                           : *hovrel::GroupManagerPanelHandler::singleton();
     auto row = itemOf(home, "groupList", 0);
     click(row ? std::dynamic_pointer_cast<rt::MovieClip>(row->getChildByName("btnSetting")) : nullptr);
     return true;
@@ -246,13 +244,13 @@ bool openFirstArea(Tour& tour, const std::string& name, const std::string& passw
 // The plain control screen (owner), every tab of the type-1 control screen
 // (ovane) and the first-run naming (fresh).
 bool tourAreaScreens(Tour& tour) {
-    bool ok = openFirstArea(tour, "owner", "owner123") &&
+    bool ok = openFirstArea(tour, "owner", "owner123", *hovrel::GroupManagerPanelHandler::singleton()) &&
               runUntil([] { return hovrel::GroupDeviceManagerPanelHandler::singleton()->isActived(); }) &&
               tour.shoot("area_plain");
     hovrel::GroupDeviceManagerPanelHandler::singleton()->close();
 
     const auto& area = hovrel::GroupDeviceManagerOvanePanelHandler::singleton();
-    ok = openFirstArea(tour, "ovane", "ovane123") && runUntil([&] { return area->isActived(); }) && ok;
+    ok = openFirstArea(tour, "ovane", "ovane123", *hovrel::GroupManagerOvanePanelHandler::singleton()) && runUntil([&] { return area->isActived(); }) && ok;
     const char* const tabs[] = {"switches", "curtains", "scenes", "remoter_tv", "remoter_other", "remoter_air", "remoter_add"};
     int index = 0;
     for (const char* tab : tabs) {
