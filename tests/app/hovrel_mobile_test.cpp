@@ -1,11 +1,13 @@
 #include "app/hovrel_mobile.h"
 
+#include "app/dialogs/confirm_panel_handler.h"
 #include "app/managers/api.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "app/objects/gateway.h"
 #include "app/screens/login/login_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
+#include "framework/subscribe/publisher.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/popup_panel_handler.h"
 #include "runtime/display/key_code.h"
@@ -53,6 +55,17 @@ TEST_F(HovrelMobileTest, StartUpBringsTheServicesUpAndOpensTheLoginScreenOnThePa
     EXPECT_EQ(LanguageManager::singleton().translate("button_caption_login"), "Login");
     EXPECT_EQ(stage->color(), 0x000000u);
     EXPECT_EQ(sockets.socketCount(), 0u);  // nothing connects before a login
+}
+
+TEST_F(HovrelMobileTest, AnEndedSessionBringsTheLoginScreenBackOnTop) {
+    launch();
+    const auto& panels = PanelManager::singleton();
+    auto other = std::make_shared<ConfirmPanelHandler>();
+    other->start({{"info", std::string("above the login")}});
+    ASSERT_EQ(panels->children().back(), other);
+    Publisher::publish(GameMessage(Api::EVENT_TYPE_SESSION_ENDED));
+    EXPECT_EQ(panels->children().back(), LoginPanelHandler::singleton());
+    EXPECT_TRUE(LoginPanelHandler::singleton()->isActived());
 }
 
 TEST_F(HovrelMobileTest, TheDeviceLanguageChoosesItsTableAndAnUnknownOneGetsEnglish) {
