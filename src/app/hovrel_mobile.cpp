@@ -10,6 +10,7 @@
 #include "app/screens/login/login_panel_handler.h"
 #include "app/screens/naming/naming_routes.h"
 #include "app/screens/logs/logs_routes.h"
+#include "app/screens/remote/remote_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/gesture/gesture_helper.h"
@@ -39,6 +40,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installNamingRoutes();
     installLogsRoutes();
     installComposeRoutes();
+    installRemoteRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

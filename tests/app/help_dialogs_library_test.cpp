@@ -67,10 +67,10 @@ TEST_F(HelpDialogsLibraryTest, EveryHelpKeyWithAPageHasItInBothLanguagesWithText
     const std::vector<std::string> keys = {
         "help_create_group_device", "help_device_manger", "help_group_device_manager",
         "help_group_device_manager_ovane", "help_group_manger", "help_group_manger_ovane", "help_group_setting_menu",
-        "help_ir_detected_setting", "help_monitor_setting", "help_node_setting", "help_notification_accounts",
+        "help_ir_detected_setting", "help_ir_learn", "help_ir_wait", "help_monitor_setting", "help_node_setting", "help_notification_accounts",
         "help_notification_setting", "help_register_user", "help_relay_rename", "help_schedule_mobile_scene",
-        "help_schedule_relay", "help_setting_menu_relay", "help_setting_menu_scene", "help_system_setting",
-        "help_trace"};
+        "help_remoter_air_configure", "help_schedule_relay", "help_setting_menu_relay", "help_setting_menu_scene",
+        "help_system_setting", "help_trace"};
     for (const auto& key : keys) {
         for (const std::string& page : {key, key + "_en"}) {
             auto clip = make(page);
@@ -82,7 +82,7 @@ TEST_F(HelpDialogsLibraryTest, EveryHelpKeyWithAPageHasItInBothLanguagesWithText
             EXPECT_GT(clip->height(), text->height()) << page;
         }
     }
-    for (const std::string key : {"help_ir_learn", "help_ir_wait", "help_notification_alarm", "help_remoter_air_configure"}) {
+    for (const std::string key : {"help_notification_alarm"}) {
         EXPECT_FALSE(rt::AssetLibrary::builtIn().hasClass(key)) << key;
         EXPECT_FALSE(rt::AssetLibrary::builtIn().hasClass(key + "_en")) << key;
     }

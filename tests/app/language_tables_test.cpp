@@ -52,21 +52,21 @@ TEST_F(LanguageTablesTest, ThreeTablesOfTextsAreCompiledIn) {
 
 TEST_F(LanguageTablesTest, KeySetsDifferOnlyWhereTheTablesDo) {
     const Keys en = keysOf("en"), cn = keysOf("zh-CN"), tw = keysOf("zh-TW");
-    EXPECT_EQ(en.size(), 407u);
-    EXPECT_EQ(cn.size(), 407u);
+    EXPECT_EQ(en.size(), 409u);
+    EXPECT_EQ(cn.size(), 408u);
     EXPECT_EQ(cn, tw);
     Keys enOnly, cnOnly;
     std::set_difference(en.begin(), en.end(), cn.begin(), cn.end(), std::inserter(enOnly, enOnly.end()));
     std::set_difference(cn.begin(), cn.end(), en.begin(), en.end(), std::inserter(cnOnly, cnOnly.end()));
     EXPECT_EQ(enOnly, Keys{"panel_title_mobile_group_create_step_device"});
-    EXPECT_EQ(cnOnly, Keys{"confirm_remoter_name_error"});
+    EXPECT_EQ(cnOnly, Keys{});
 }
 
 TEST_F(LanguageTablesTest, EachKeyFamilyHasItsCount) {
     // prefix -> keys in "en", keys in the Chinese tables
     const std::map<std::string, std::pair<int, int>> FAMILIES = {
         {"api_error_", {16, 16}},   {"button_caption_", {85, 85}}, {"column_", {9, 9}},
-        {"confirm_", {43, 44}},     {"device_action_state_", {3, 3}}, {"device_state_", {4, 4}},
+        {"confirm_", {45, 45}},     {"device_action_state_", {3, 3}}, {"device_state_", {4, 4}},
         {"help_", {9, 9}},          {"info_", {59, 59}},           {"ir_length_", {3, 3}},
         {"log_", {5, 5}},           {"notify_body_", {38, 38}},    {"notify_title_", {38, 38}},
         {"panel_title_", {38, 37}}, {"schedule_", {2, 2}},         {"source_", {5, 5}},
@@ -210,7 +210,7 @@ TEST_F(LanguageChoiceTest, ShippedTablesAnswerAsCallersExpect) {
     EXPECT_EQ(translate("api_error_3"), "Sorry, the server is busy!");
     EXPECT_EQ(translate("api_error_3"), translate("api_error_1"));
     EXPECT_EQ(translate("api_error_17"), "api_error_17");
-    EXPECT_EQ(translate("confirm_remoter_name_error"), "confirm_remoter_name_error");
+    EXPECT_EQ(translate("confirm_remoter_name_error"), "The remoter name is not right, please enter it again.");
     EXPECT_EQ(translate("panel_title_mobile_group_create_step_device"), "panel_title_mobile_group_create_step_device");
     EXPECT_EQ(translate("device_unknown"), "unnamed");
     EXPECT_EQ(translate("Living room"), "Living room");

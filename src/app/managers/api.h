@@ -179,7 +179,8 @@ public:
     static void irOperate(const std::string& ir, const std::vector<int>& codes);
     // Sends "enable_ir" false, then "ir_learn"; the outcome of the learning
     // comes later as the server event "ir_learn".
-    static void irLearn(const std::string& irId, int irIdx, SuccessCallback cbSuccess = nullptr);
+    static void irLearn(const std::string& irId, int irIdx, SuccessCallback cbSuccess = nullptr,
+                        FailCallback cbFailed = nullptr);
     static void setIrLength(const std::string& id, int length, SuccessCallback cb = nullptr);
     static void startIrAutoLength();
     static void enableApi(bool ret);

@@ -253,9 +253,10 @@ void Api::irOperate(const std::string& ir, const std::vector<int>& codes) {
     load(MODULE_CONTROL, "ir_operate", {{"irDeviceId", ir}, {"irSeqIds", codes}});
 }
 
-void Api::irLearn(const std::string& irId, int irIdx, SuccessCallback cbSuccess) {
+void Api::irLearn(const std::string& irId, int irIdx, SuccessCallback cbSuccess, FailCallback cbFailed) {
     enableApi(false);
-    load(MODULE_CONTROL, "ir_learn", {{"irDeviceId", irId}, {"code_id", irIdx}}, std::move(cbSuccess));
+    load(MODULE_CONTROL, "ir_learn", {{"irDeviceId", irId}, {"code_id", irIdx}}, std::move(cbSuccess),
+         std::move(cbFailed));
 }
 
 void Api::setIrLength(const std::string& id, int length, SuccessCallback cb) {

@@ -3,6 +3,8 @@
 #include "app/screens/screen_route.h"
 #include "framework/ui/panel_param.h"
 
+#include <functional>
+
 namespace hovrel {
 
 // The screens that the login and home screens open but that live in other
@@ -39,6 +41,16 @@ struct ScreenRoutes {
     Route logMobileScene{"logMobileScene"};  // "groupId" (the scene id), "state"
     Route remoterAdd{"remoterAdd"};  // "groupId"
     Route systemLog{"systemLog"};  // the operation log
+
+    // The remote-control family's screens.
+    Route irWait{"irWait"};  // "onIrPressed": std::function<void(const std::string& irId, int slot)>
+    Route irLearn{"irLearn"};  // "ir", "irIdx", "onCompleted": std::function<void()>
+    Route closeIrLearn{"closeIrLearn"};
+    Route remoterAddFavorite{"remoterAddFavorite"};  // "cbComplete": std::function<bool(const std::string& name, int channel)>
+    Route remoterAirConfigure{"remoterAirConfigure"};  // "mode", "temp", "wind", "onConfigure": std::function<void(int, int, int)>
+    // The area control screen's `stopAutoChannel`: true ends channel browsing
+    // on its remote pads at their next tick. Unset: browsing never stops by it.
+    std::function<bool*()> stopAutoChannel;
 
     // The application's routes, all empty at first.
     static ScreenRoutes& current();

@@ -1,58 +1,58 @@
 #include "app/screens/remote/remoter_button_factory.h"
 
-#include "app/managers/language_manager.h"
 #include "app/objects/remoter.h"
-#include "framework/ui/helper/state_helper.h"
+#include "app/screens/remote/air_preset_key.h"
+#include "app/screens/remote/channel_browser_key.h"
+#include "app/screens/remote/favorite_list.h"
+#include "app/screens/remote/key_entry.h"
+#include "app/screens/remote/learned_key.h"
+#include "framework/ao/field_value.h"
 #include "runtime/display/movie_clip.h"
-#include "runtime/json/json.h"
 
 namespace hovrel {
 
-namespace {
-
-constexpr int LEARNED = 0;
-constexpr int NOT_LEARNED = 1;
-
-// The key's entry of the layout, or nullptr.
-const RemoterButtonFactory::Json* entryOf(const RemoterButtonFactory::Json& instances, const std::string& name) {
-    if (!instances.is_object()) return nullptr;
-    auto found = instances.find(name);
-    return found == instances.end() || !found->is_object() ? nullptr : &*found;
+const RemoterButtonFactory::Json* RemoterButtonFactory::entryOf(const Json& instances, const std::string& name) {
+    const auto* entry = findMember(instances, name);
+    return entry != nullptr && entry->is_object() ? entry : nullptr;
 }
 
-std::string kindOf(const RemoterButtonFactory::Json& entry) {
-    auto type = entry.find("type");
-    return type != entry.end() && type->is_string() ? type->get<std::string>() : "";
+void RemoterButtonFactory::make(const Clip& clip, const Json& instances, const std::string& name,
+                                const RemoterPtr& remoter) {
+    const Json* entry = entryOf(instances, name);
+    if (!clip || !entry || !remoter) return;
+    const std::string type = entryText(*entry, "type");
+    if (type == TYPE_CODE) {
+        LearnedKey::make(clip, *entry, name, remoter);
+    } else if (type == TYPE_CUSTOM_AIR) {
+        AirPresetKey::make(clip, name, remoter);
+    } else if (type == TYPE_FAVORITE) {
+        FavoriteList::make(clip, *entry, remoter);
+    } else if (type == TYPE_AUTO_CHANNEL) {
+        ChannelBrowserKey::make(clip, *entry, remoter);
+    }
 }
 
-std::string captionOf(const RemoterButtonFactory::Json& entry, const std::string& name, const Remoter& remoter) {
-    if (auto given = remoter.assciateNames().get(name)) return LanguageManager::singleton().translate(*given);
-    auto caption = entry.find("caption");
-    if (caption == entry.end() || !caption->is_string()) return "";
-    return LanguageManager::singleton().translate(caption->get<std::string>());
+void RemoterButtonFactory::update(const Clip& clip, const Json& instances, const std::string& name,
+                                  const RemoterPtr& remoter) {
+    const Json* entry = entryOf(instances, name);
+    if (!clip || !entry || !remoter) return;
+    const std::string type = entryText(*entry, "type");
+    if (type == TYPE_CODE) {
+        LearnedKey::update(clip, *entry, name, *remoter);
+    } else if (type == TYPE_CUSTOM_AIR) {
+        AirPresetKey::update(clip, name, *remoter);
+    } else if (type == TYPE_FAVORITE) {
+        FavoriteList::update(clip, *entry, remoter);
+    }
 }
 
-void draw(const std::shared_ptr<rt::MovieClip>& child, const RemoterButtonFactory::Json& instances,
-          const std::string& name, const std::shared_ptr<Remoter>& remoter) {
-    const auto* entry = entryOf(instances, name);
-    if (!child || !remoter || !entry) return;
-    const std::string kind = kindOf(*entry);
-    if (kind != "ir_code" && kind != "ir_auto_channel") return;
-    const std::string caption = captionOf(*entry, name, *remoter);
-    const int state = kind == "ir_code" && !remoter->assciateIrs().contains(name) ? NOT_LEARNED : LEARNED;
-    StateHelper::make(child, {caption, caption}, state);
-}
-
-}  // namespace
-
-void RemoterButtonFactory::make(const std::shared_ptr<rt::MovieClip>& child, const Json& instances,
-                                const std::string& name, const std::shared_ptr<Remoter>& remoter) {
-    draw(child, instances, name, remoter);
-}
-
-void RemoterButtonFactory::update(const std::shared_ptr<rt::MovieClip>& child, const Json& instances,
-                                  const std::string& name, const std::shared_ptr<Remoter>& remoter) {
-    draw(child, instances, name, remoter);
+void RemoterButtonFactory::clear(const Clip& clip) {
+    if (!clip) return;
+    const auto* cleanup = clip->propertyAs<Cleanup>(ON_CLEAR);
+    if (!cleanup) return;
+    const Cleanup run = *cleanup;
+    clip->removeProperty(ON_CLEAR);
+    if (run) run();
 }
 
 }  // namespace hovrel
