@@ -43,12 +43,10 @@ std::weak_ptr<IrLearnPanelHandler> IrLearnPanelHandler::weakSelf() {
 }
 
 PanelHandler& IrLearnPanelHandler::start(const PanelParam& param) {
-    const auto* ir = param.get<std::string>("ir");
-    _ir = ir != nullptr ? *ir : std::string();
+    _ir = param.text("ir").value_or("");
     const auto irIdx = param.number("irIdx");
     _irIdx = irIdx && std::isfinite(*irIdx) ? static_cast<int>(*irIdx) : 0;
-    const auto* cb = param.get<Callback>("onCompleted");
-    _onCompleted = cb != nullptr ? *cb : Callback();
+    _onCompleted = param.callback<Callback>("onCompleted");
     _completed = false;
     return PopupPanelHandler::start(param);
 }

@@ -25,6 +25,8 @@
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
 
+#include <utility>
+
 namespace hovrel {
 namespace {
 
@@ -55,7 +57,7 @@ std::weak_ptr<IrWaitPanelHandler> IrWaitPanelHandler::weakSelf() {
 }
 
 PanelHandler& IrWaitPanelHandler::start(const PanelParam& param) {
-    if (const auto* cb = param.get<Callback>("onIrPressed"); cb != nullptr && *cb) _onIrPressed = *cb;
+    if (auto cb = param.callback<Callback>("onIrPressed")) _onIrPressed = std::move(cb);
     return PopupPanelHandler::start(param);
 }
 

@@ -11,7 +11,7 @@ namespace hovrel {
 namespace {
 
 template <class Panel>
-ScreenRoutes::Route opening() {
+ScreenRoute::Opener opening() {
     return [](const PanelParam& param) { Panel::singleton()->start(param); };
 }
 

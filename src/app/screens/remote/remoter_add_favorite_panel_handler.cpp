@@ -27,8 +27,7 @@ RemoterAddFavoritePanelHandler::RemoterAddFavoritePanelHandler() {
 RemoterAddFavoritePanelHandler::~RemoterAddFavoritePanelHandler() = default;
 
 PanelHandler& RemoterAddFavoritePanelHandler::start(const PanelParam& param) {
-    const auto* cb = param.get<Callback>("cbComplete");
-    _cbComplete = cb != nullptr ? *cb : Callback();
+    _cbComplete = param.callback<Callback>("cbComplete");
     return PopupPanelHandler::start(param);
 }
 

@@ -49,8 +49,7 @@ std::weak_ptr<RemoterAddPanelHandler> RemoterAddPanelHandler::weakSelf() {
 }
 
 PanelHandler& RemoterAddPanelHandler::start(const PanelParam& param) {
-    const auto* groupId = param.get<std::string>("groupId");
-    _groupId = groupId != nullptr ? *groupId : std::string();
+    _groupId = param.text("groupId").value_or("");
     return PopupPanelHandler::start(param);
 }
 

@@ -76,8 +76,7 @@ PanelHandler& RemoterAirConfigurePanelHandler::start(const PanelParam& param) {
     _mode = numberOf(param, "mode");
     _temp = numberOf(param, "temp");
     _wind = numberOf(param, "wind");
-    const auto* cb = param.get<Callback>("onConfigure");
-    _onConfigure = cb != nullptr ? *cb : Callback();
+    _onConfigure = param.callback<Callback>("onConfigure");
     return PopupPanelHandler::start(param);
 }
 
