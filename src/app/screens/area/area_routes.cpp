@@ -12,6 +12,7 @@ void installAreaRoutes() {
         GroupDeviceManagerOvanePanelHandler::singleton()->start(param);
     };
     routes.groupDeviceManager = [](const PanelParam& param) { GroupDeviceManagerPanelHandler::singleton()->start(param); };
+    routes.stopAutoChannel = [] { return &GroupDeviceManagerOvanePanelHandler::singleton()->stopAutoChannel; };
 }
 
 }  // namespace hovrel
