@@ -9,7 +9,7 @@
 #include "app/screens/remote/favorite_codes.h"
 #include "app/screens/remote/key_entry.h"
 #include "app/screens/remote/learned_code.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remoter_add_favorite_panel_handler.h"
 #include "app/screens/remote/remoter_button_factory.h"
 #include "framework/ao/accessor_factory.h"
@@ -158,12 +158,12 @@ bool FavoriteList::addFavorite(const rt::Json& entry, const Remoter& remoter, co
                                int channel) {
     const auto codes = favoriteCodes(channel, entry, remoter);
     if (const auto* refusal = std::get_if<FavoriteRefusal>(&codes)) {
-        showRemoteNotice(refusal->key, refusal->params);
+        showScreenMessage(refusal->key, refusal->params);
         return false;
     }
     const auto& stored = std::get<FavoriteCodes>(codes);
     Api::saveRemoterFavorite(remoter.id(), name, stored.ir, stored.slots,
-                             [](const Api::Json&) { showRemoteNotice("confirm_remoter_favorite_successed"); });
+                             [](const Api::Json&) { showScreenMessage("confirm_remoter_favorite_successed"); });
     return true;
 }
 

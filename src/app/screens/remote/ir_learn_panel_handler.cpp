@@ -6,7 +6,7 @@
 #include "app/screens/closing_back_key.h"
 #include "app/screens/panel_singleton.h"
 #include "app/screens/remote/ir_events.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remote_panel_texts.h"
 #include "framework/timer/game_timer.h"
 #include "framework/ui/components/button_handler.h"
@@ -86,7 +86,7 @@ void IrLearnPanelHandler::onServerEvent(const GameMessage& message) {
     const auto outcome = irLearnOutcome(*event);
     if (!outcome || outcome->irId != _ir || outcome->irIdx != _irIdx) return;
     if (!outcome->succeeded) {
-        showRemoteNotice("confirm_ir_learn_failed");
+        showScreenMessage("confirm_ir_learn_failed");
         return;
     }
     _completed = true;

@@ -3,7 +3,7 @@
 #include "app/managers/api.h"
 #include "app/screens/remote/ir_learn_panel_handler.h"
 #include "app/screens/remote/ir_wait_panel_handler.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 
 #include <utility>
 
@@ -48,7 +48,7 @@ void IrLearningChain::completed() {
     _completed = true;
     const std::string successKey = _successKey;
     _save(_irId, _slot, [successKey] {
-        showRemoteNotice(successKey);
+        showScreenMessage(successKey);
         IrLearnPanelHandler::singleton()->close();
     });
 }

@@ -13,7 +13,7 @@
 #include "app/screens/remote/free_code_slot.h"
 #include "app/screens/remote/ir_events.h"
 #include "app/screens/remote/learned_code.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remote_panel_texts.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/assets/asset_helper.h"
@@ -137,7 +137,7 @@ void IrWaitPanelHandler::choose(const std::shared_ptr<IR>& ir) {
     if (!isActived() || _chosen || !ir) return;
     const auto slot = freeCodeSlot(ir->codes(), codeSlotCount());
     if (!slot) {
-        showRemoteNotice("confirm_ir_full");
+        showScreenMessage("confirm_ir_full");
         return;
     }
     _chosen = true;

@@ -7,7 +7,7 @@
 #include "app/screens/remote/ir_learning_chain.h"
 #include "app/screens/remote/key_entry.h"
 #include "app/screens/remote/learned_code.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "runtime/display/movie_clip.h"
 
@@ -24,7 +24,7 @@ void rename(const std::shared_ptr<Remoter>& remoter, const std::string& name, co
          {"defaultName", shown},
          {"cbConfirm", RenamePanelHandler::Callback([remoterId, name](const std::string& newName) {
               Api::renameRemoterAssociate(remoterId, name, newName, [](const Api::Json&) {
-                  showRemoteNotice("confirm_rename_remoter_asso_ssuccess");
+                  showScreenMessage("confirm_rename_remoter_asso_ssuccess");
               });
           })}});
 }

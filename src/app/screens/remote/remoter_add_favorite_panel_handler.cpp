@@ -4,7 +4,7 @@
 #include "app/screens/closing_back_key.h"
 #include "app/screens/panel_singleton.h"
 #include "app/screens/remote/digit_field.h"
-#include "app/screens/remote/remote_name_check.h"
+#include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remote_panel_texts.h"
 #include "framework/ui/components/text_handler.h"
 #include "framework/ui/helper/button_helper.h"
@@ -51,7 +51,7 @@ void RemoterAddFavoritePanelHandler::onActive() {
 
 void RemoterAddFavoritePanelHandler::confirm() {
     const std::string name = _name->text();
-    if (!checkNameLength(name)) return;
+    if (!acceptNameLength(name)) return;
     const Callback cbComplete = _cbComplete;
     if (!cbComplete || cbComplete(name, digitFieldValue(_channel->text()))) close();
 }

@@ -6,7 +6,7 @@
 #include "app/screens/closing_back_key.h"
 #include "app/screens/panel_singleton.h"
 #include "app/screens/remote/key_entry.h"
-#include "app/screens/remote/remote_notice.h"
+#include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remote_panel_texts.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"
@@ -105,7 +105,7 @@ void RemoterAddPanelHandler::onActived() {
 void RemoterAddPanelHandler::confirm() {
     const std::string name = _name->text();
     if (name.empty()) {
-        showRemoteNotice("confirm_remoter_name_error");
+        showScreenMessage("confirm_remoter_name_error");
         return;
     }
     std::weak_ptr<RemoterAddPanelHandler> weak = weakSelf();
