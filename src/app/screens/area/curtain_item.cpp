@@ -2,15 +2,12 @@
 
 #include "app/managers/api.h"
 #include "app/managers/language_manager.h"
-#include "app/objects/accessor_wrapper.h"
 #include "app/objects/node.h"
 #include "app/objects/relay.h"
 #include "app/screens/screen_routes.h"
-#include "framework/ao/accessor_factory.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"
 #include "framework/ui/helper/state_button_helper.h"
-#include "framework/ui/helper/state_helper.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
 
@@ -34,32 +31,28 @@ constexpr CurtainButton BUTTONS[] = {
 };
 
 constexpr int NODE_OFFLINE = 1;
-const std::vector<std::string> NO_CAPTIONS = {"", ""};
 
 }  // namespace
 
 CurtainItem::CurtainItem(std::shared_ptr<rt::MovieClip> clip, std::shared_ptr<Relay> relay)
-    : AreaItem(std::move(clip)), _relay(std::move(relay)) {}
+    : RelayItem(std::move(clip), std::move(relay)) {}
 
 std::shared_ptr<CurtainItem> CurtainItem::make(std::shared_ptr<Relay> relay, const Node& node) {
     auto clip = AssetHelper::makeMovieClipInternel(CLASS_NAME)->clip();
     if (!clip || !relay) return nullptr;
     std::shared_ptr<CurtainItem> item(new CurtainItem(clip, std::move(relay)));
-    clip->setProperty(ORDER, item->_relay->id());
+    clip->setProperty(ORDER, item->relay()->id());
     item->makeButtons();
-    StateHelper::make(childClip(*clip, "scheduleIcon"), NO_CAPTIONS);
-    item->showName();
-    item->showNode(node);
-    item->showScheduleMark();
+    item->showAll(node);
     item->listen();
     return item;
 }
 
 void CurtainItem::makeButtons() {
-    const std::string relayId = _relay->id();
+    const std::string relayId = relay()->id();
     for (const auto& button : BUTTONS) {
         StateButtonHelper::make(
-            childClip(*clip(), button.instance), NO_CAPTIONS,
+            childClip(*clip(), button.instance), {"", ""},
             [relayId, value = button.value](const std::shared_ptr<rt::MovieClip>&, int) { Api::opDevice(relayId, value); },
             [relayId](const std::shared_ptr<rt::MovieClip>&, int) {
                 ScreenRoutes::open(&ScreenRoutes::logCurtain, {{"relayId", relayId}});
@@ -70,29 +63,14 @@ void CurtainItem::makeButtons() {
     }
 }
 
-void CurtainItem::showName() {
+void CurtainItem::showRelay() {
     if (auto name = std::dynamic_pointer_cast<rt::TextField>(clip()->getChildByName("tfName")))
-        name->setText(LanguageManager::singleton().translate(_relay->name()));
+        name->setText(LanguageManager::singleton().translate(relay()->name()));
 }
 
 void CurtainItem::showNode(const Node& node) {
     for (const auto& button : BUTTONS)
         StateButtonHelper::state(childClip(*clip(), button.instance), node.offline() ? NODE_OFFLINE : 0);
-}
-
-void CurtainItem::showScheduleMark() { StateHelper::state(childClip(*clip(), "scheduleIcon"), _relay->isScheduleValid() ? 1 : 0); }
-
-void CurtainItem::onRecordUpdate(const AccessorObjectPtr& record) {
-    const bool ownNode = record->accessorType() == AccessorWrapper::ACCESSOR_TYPE_NODE && record->id() == _relay->nodeMacAddr();
-    const bool ownRelay = record->accessorType() == AccessorWrapper::ACCESSOR_TYPE_RELAY && record->id() == _relay->id();
-    if (!ownNode && !ownRelay) return;
-    showName();
-    std::weak_ptr<AreaItem> weak = weak_from_this();
-    AccessorFactory::singleton().loadAs<Node>(_relay->nodeMacAddr(), [weak](const std::shared_ptr<Node>& node) {
-        auto self = std::static_pointer_cast<CurtainItem>(weak.lock());
-        if (self && node) self->showNode(*node);
-    });
-    showScheduleMark();
 }
 
 }  // namespace hovrel

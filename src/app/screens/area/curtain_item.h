@@ -1,13 +1,10 @@
 #pragma once
 
-#include "app/screens/area/area_item.h"
+#include "app/screens/area/relay_item.h"
 
 #include <memory>
 
 namespace hovrel {
-
-class Node;
-class Relay;
 
 // A curtain of the area control screen: a "CurtainItem" clip with the name
 // (`tfName`), `btnOpen`, `btnPause` and `btnClose` (two-state buttons
@@ -15,7 +12,7 @@ class Relay;
 // Each button sends its value in either state; a double tap on any of them
 // opens the curtain's status popup and a press its setting menu. It follows
 // the updates of its relay and its node.
-class CurtainItem final : public AreaItem {
+class CurtainItem final : public RelayItem {
 public:
     static constexpr const char* CLASS_NAME = "CurtainItem";
 
@@ -23,16 +20,12 @@ public:
     static std::shared_ptr<CurtainItem> make(std::shared_ptr<Relay> relay, const Node& node);
 
 protected:
-    void onRecordUpdate(const AccessorObjectPtr& record) override;
+    void showRelay() override;
+    void showNode(const Node& node) override;
 
 private:
     CurtainItem(std::shared_ptr<rt::MovieClip> clip, std::shared_ptr<Relay> relay);
     void makeButtons();
-    void showName();
-    void showNode(const Node& node);
-    void showScheduleMark();
-
-    std::shared_ptr<Relay> _relay;
 };
 
 }  // namespace hovrel

@@ -17,6 +17,7 @@
 #include "app/screens/area/curtain_item.h"
 #include "app/screens/area/device_page.h"
 #include "app/screens/area/menu_strip.h"
+#include "app/screens/area/relay_with_node.h"
 #include "app/screens/area/remoter_page.h"
 #include "app/screens/area/scene_creation.h"
 #include "app/screens/area/scene_item.h"
@@ -141,20 +142,14 @@ void GroupDeviceManagerOvanePanelHandler::buildSlaves(const MobileGroup& group, 
     if (!page) return;
     std::weak_ptr<GroupDeviceManagerOvanePanelHandler> weak = weakSelf();
     for (const auto& member : group.slaves()) {
-        AccessorFactory::singleton().loadAs<Relay>(
-            member.key, LatestTask::make(token, [weak, token, page](const std::shared_ptr<Relay>& relay) {
-                if (!relay) return;
-                AccessorFactory::singleton().loadAs<Node>(
-                    relay->nodeMacAddr(), LatestTask::make(token, [weak, page, relay](const std::shared_ptr<Node>& node) {
-                        auto self = weak.lock();
-                        if (!self || !node) return;
-                        auto item = SwitchItem::make(relay, *node);
-                        if (!item) return;
-                        page->add(item);
-                        self->_menus->add("tab_relay", translate("button_caption_menu_relay"), AreaPageOrder::SWITCHES);
-                        self->showPage(page, AreaPageOrder::SWITCHES);
-                    }));
-            }));
+        loadRelayWithNode(member.key, token, [weak, page](const std::shared_ptr<Relay>& relay, const std::shared_ptr<Node>& node) {
+            auto self = weak.lock();
+            auto item = self ? SwitchItem::make(relay, *node) : nullptr;
+            if (!item) return;
+            page->add(item);
+            self->_menus->add("tab_relay", translate("button_caption_menu_relay"), AreaPageOrder::SWITCHES);
+            self->showPage(page, AreaPageOrder::SWITCHES);
+        });
     }
 }
 
@@ -163,20 +158,15 @@ void GroupDeviceManagerOvanePanelHandler::buildCurtains(const MobileGroup& group
     if (!page) return;
     std::weak_ptr<GroupDeviceManagerOvanePanelHandler> weak = weakSelf();
     for (const auto& curtainId : group.curtains()) {
-        AccessorFactory::singleton().loadAs<Relay>(
-            curtainId, LatestTask::make(token, [weak, token, page](const std::shared_ptr<Relay>& relay) {
-                if (!relay) return;
-                AccessorFactory::singleton().loadAs<Node>(
-                    relay->nodeMacAddr(), LatestTask::make(token, [weak, page, relay](const std::shared_ptr<Node>& node) {
-                        auto self = weak.lock();
-                        if (!self || !node || node->definition() != Node::NODE_DEFINE_CURTAIN) return;
-                        auto item = CurtainItem::make(relay, *node);
-                        if (!item) return;
-                        page->add(item);
-                        self->_menus->add("tab_curtain", translate("button_caption_menu_curtain"), AreaPageOrder::CURTAINS);
-                        self->showPage(page, AreaPageOrder::CURTAINS);
-                    }));
-            }));
+        loadRelayWithNode(curtainId, token, [weak, page](const std::shared_ptr<Relay>& relay, const std::shared_ptr<Node>& node) {
+            auto self = weak.lock();
+            if (!self || node->definition() != Node::NODE_DEFINE_CURTAIN) return;
+            auto item = CurtainItem::make(relay, *node);
+            if (!item) return;
+            page->add(item);
+            self->_menus->add("tab_curtain", translate("button_caption_menu_curtain"), AreaPageOrder::CURTAINS);
+            self->showPage(page, AreaPageOrder::CURTAINS);
+        });
     }
 }
 

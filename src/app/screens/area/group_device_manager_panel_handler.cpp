@@ -6,9 +6,9 @@
 #include "app/objects/relay.h"
 #include "app/screens/area/control_screen_frame.h"
 #include "app/screens/area/device_page.h"
+#include "app/screens/area/relay_with_node.h"
 #include "app/screens/area/switch_item.h"
 #include "app/screens/panel_singleton.h"
-#include "framework/ao/accessor_factory.h"
 #include "framework/task/latest_task.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -60,15 +60,12 @@ void GroupDeviceManagerPanelHandler::build() {
     const std::string gatewayId = gateway ? gateway->id() : "";
     std::weak_ptr<DevicePage> weakPage = _page;
     for (const auto& member : _slaves.items()) {
-        AccessorFactory::singleton().loadAs<Relay>(
-            member.key(), LatestTask::make(token, [token, weakPage, gatewayId](const std::shared_ptr<Relay>& relay) {
-                if (!relay || relay->gatewayMacAddr() != gatewayId) return;
-                AccessorFactory::singleton().loadAs<Node>(
-                    relay->nodeMacAddr(), LatestTask::make(token, [weakPage, relay](const std::shared_ptr<Node>& node) {
-                        auto page = weakPage.lock();
-                        if (page && node) page->add(SwitchItem::make(relay, *node));
-                    }));
-            }));
+        loadRelayWithNode(
+            member.key(), token,
+            [weakPage](const std::shared_ptr<Relay>& relay, const std::shared_ptr<Node>& node) {
+                if (auto page = weakPage.lock()) page->add(SwitchItem::make(relay, *node));
+            },
+            [gatewayId](const Relay& relay) { return relay.gatewayMacAddr() == gatewayId; });
     }
 }
 
