@@ -91,6 +91,45 @@ TEST_F(LoginPanelTest, AWrongPasswordShowsTheServersTextAndItsOkEmptiesThePasswo
     EXPECT_TRUE(login()->isActived());
 }
 
+TEST_F(LoginPanelTest, ALoginAnswerOfTheWrongTypesFailsWithTheBusyTextAndLeavesTheUserLoggedOut) {
+    const Json usable = {{"serverTime", 1766000000}, {"gatewayMacAddr", GATEWAY}, {"online", true}};
+    const auto with = [&](const char* key, Json value) {
+        Json data = usable;
+        data[key] = std::move(value);
+        return data;
+    };
+    Json withoutGateway = usable;
+    withoutGateway.erase("gatewayMacAddr");
+    const std::vector<Json> unusable = {
+        with("gatewayMacAddr", 5),        with("gatewayMacAddr", ""),   withoutGateway,
+        with("serverTime", "1766000000"), with("serverTime", 1e300),    with("serverTime", 1.5),
+        with("online", "yes"),            Json::array({usable}),        nullptr,
+    };
+    openLogin();
+    for (const auto& data : unusable) {
+        SCOPED_TRACE(data.dump());
+        const std::size_t errorsBefore = countDebugLines("[error] : Api: the login answer cannot be used");
+        answerResult(seqOf(startLogin()), 0, data);
+        advance(0);
+        EXPECT_EQ(topDialogText(), "Sorry, the server is busy!");
+        EXPECT_EQ(countDebugLines("[error] : Api: the login answer cannot be used"), errorsBefore + 1);
+        EXPECT_FALSE(Api::isLogined());
+        tapOk();
+        finishFadeOut();
+        EXPECT_EQ(loginState("btnLogin"), 0);
+        EXPECT_FALSE(login()->isLocked());
+        EXPECT_TRUE(login()->isActived());
+        EXPECT_FALSE(HelperManager::gateway());
+        EXPECT_FALSE(GroupManagerPanelHandler::singleton()->isActived());
+    }
+    // Absent or null optional fields are fine.
+    Json sparse = {{"gatewayMacAddr", GATEWAY}, {"online", nullptr}};
+    answerResult(seqOf(startLogin()), 0, sparse);
+    advance(0);
+    EXPECT_TRUE(Api::isLogined());
+    EXPECT_TRUE(dialogs().empty());
+}
+
 TEST_F(LoginPanelTest, ASecondTapWithinTheLockShowsLoginLockedUntilTheLockRunsOut) {
     openLogin();
     typeLogin("owner", "owner123");

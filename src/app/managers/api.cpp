@@ -260,6 +260,15 @@ void handleResult(const Json& answer) {
     showErrorFor(*seq, entry, errorCode(answer));
 }
 
+// A login answer that cannot be used fails like an error answer of
+// RET_UNREADABLE, without its content.
+void refuseUnusableLogin(const Api::FailCallback& cbFailed) {
+    Log::error("Api: the login answer cannot be used; not logged in");
+    showApiNotice(errorText(Api::RET_UNREADABLE), [cbFailed] {
+        if (cbFailed) cbFailed(Api::RET_UNREADABLE);
+    });
+}
+
 void handleEvent(const Json& answer) { Publisher::publish(GameMessage(Api::EVENT_TYPE_SERVER_EVENT, answer)); }
 
 void applyRecords(const Json& answer) {
@@ -329,18 +338,22 @@ const std::optional<std::string>& Api::senderId() { return state().sender; }
 
 bool Api::isLogined() { return state().logined; }
 
-void Api::login(const std::string& password, SuccessCallback cbSuccess, FailCallback cbFailed) {
+void Api::login(const std::string& password, SuccessCallback cbSuccess, FailCallback cbFailed, AnswerCheck isUsable) {
     Json params = {{"password", password},
                    {"platform", state().platform},
                    {"series", SERIES},
                    {"language", rt::deviceLanguageCode()}};
     state().attempt.loginSent(state().seq);
     load(MODULE_API, "login", std::move(params),
-         [cbSuccess = std::move(cbSuccess)](const Json& data) {
+         [cbSuccess = std::move(cbSuccess), cbFailed, isUsable = std::move(isUsable)](const Json& data) {
+             if (isUsable && !isUsable(data)) {
+                 refuseUnusableLogin(cbFailed);
+                 return;
+             }
              state().logined = true;
              if (cbSuccess) cbSuccess(data);
          },
-         std::move(cbFailed));
+         cbFailed);
 }
 
 void Api::logout() {

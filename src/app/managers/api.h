@@ -87,9 +87,15 @@ public:
 
     // --- Requests of the module "api" ---
 
-    // On success marks the user logged in, then calls cbSuccess.
+    // Whether the data of a success answer can be used.
+    using AnswerCheck = std::function<bool(const Json& data)>;
+
+    // On success marks the user logged in, then calls cbSuccess. A success
+    // answer whose data `isUsable` refuses counts as a failed login: an error
+    // line, the error dialog of RET_UNREADABLE, whose OK calls cbFailed, and
+    // the user not logged in.
     static void login(const std::string& password, SuccessCallback cbSuccess = nullptr,
-                      FailCallback cbFailed = nullptr);
+                      FailCallback cbFailed = nullptr, AnswerCheck isUsable = nullptr);
     // Marks the user logged out, sends "logout" and closes the link.
     static void logout();
     static void rename(const std::string& id, const std::string& name, SuccessCallback cbSuccess = nullptr,

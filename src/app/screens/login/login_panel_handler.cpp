@@ -11,6 +11,7 @@
 #include "app/dialogs/confirm_panel_handler.h"
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
+#include "app/screens/login/login_answer.h"
 #include "app/screens/screen_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
@@ -163,7 +164,8 @@ void LoginPanelHandler::loginTapped(int state) {
                 },
                 [weak](int) {
                     if (auto screen = weak.lock()) screen->loginFailed();
-                });
+                },
+                isUsableLoginAnswer);
         },
         [weak] {
             if (auto self = weak.lock()) self->loginLost();
