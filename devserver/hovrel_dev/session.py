@@ -2,6 +2,7 @@
 
 import asyncio
 import json
+import traceback
 
 from . import envelopes
 from .codec import MessageError, decode_message, encode_message
@@ -114,6 +115,9 @@ class Session:
         except Refusal as refusal:
             self.log("%s %r refused (%d): %s" % (module, opcode, refusal.ret, refusal.reason))
             return envelopes.result(seq, ret=refusal.ret)
+        except Exception:  # noqa: BLE001 - a request the handler cannot use keeps the connection
+            self.log("%s %r failed; answered %d:\n%s" % (module, opcode, envelopes.RET_SERVER_BUSY, traceback.format_exc()))
+            return envelopes.result(seq, ret=envelopes.RET_SERVER_BUSY)
 
     def send(self, message):
         if self._writer.is_closing():

@@ -1,6 +1,7 @@
 """What the request handlers share: reading parameters, refusing requests,
 and the records of the logged-in installation."""
 
+import math
 import time
 
 from .. import envelopes
@@ -33,7 +34,10 @@ def text(request, key, allow_empty=True):
 
 def integer(request, key, lowest=None, highest=None):
     value = request.get(key)
-    if isinstance(value, bool) or not isinstance(value, (int, float)) or value != int(value):
+    # JSON text may carry Infinity and NaN (and 1e400 reads as infinite),
+    # which no whole number equals.
+    whole = isinstance(value, int) or (isinstance(value, float) and math.isfinite(value) and value.is_integer())
+    if isinstance(value, bool) or not whole:
         raise bad_request("%r must be a whole number" % key)
     value = int(value)
     if (lowest is not None and value < lowest) or (highest is not None and value > highest):
