@@ -3,6 +3,7 @@
 // fail, and must read the same frames every time.
 
 #include "framework/net/connection.h"
+#include "runtime/debug_output.h"
 #include "support/fake_socket.h"
 #include "support/fuzz_check.h"
 #include "support/virtual_loop.h"
@@ -39,6 +40,8 @@ Frames framesReadIn(const rt::Bytes& stream, const std::vector<std::size_t>& pie
 // The first byte chooses the piece sizes (1 to 16, varying); the rest is the
 // stream the server sends.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The reader's lines about skipped frames would only slow the fuzzer down.
+    rt::setDebugOutput([](const std::string&) {});
     if (size == 0) return 0;
     const rt::Bytes stream(data + 1, data + size);
     std::vector<std::size_t> varied;
