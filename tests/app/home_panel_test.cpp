@@ -204,5 +204,37 @@ TEST_F(HomePanelTest, TheBackKeyGoesOnToTheSystem) {
     EXPECT_EQ(host.exits, 0);
 }
 
+// A home screen with more groups than its list shows at once.
+class LongHomeListTest : public HomePanelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongHomeListTest, AtTheEndOfTheListTheAddRowLiesOnTheScreenAndTakesTheTap) {
+    int creations = 0;
+    ScreenRoutes::current().mobileGroupCreateStepName = [&](const PanelParam&) { ++creations; };
+    Json groups = Json::array();
+    Json records = Json::array();
+    for (int i = 0; i < 12; ++i) {
+        const std::string id = "group" + std::to_string(i);
+        groups.push_back(id);
+        records.push_back(groupRecord(id, Json::object()));
+    }
+    logInAs("owner", GetParam(), groups, records);
+    const auto shown = rows();
+    ASSERT_EQ(shown.size(), 13u);
+    // Flings upwards until the list rests at its end.
+    for (int fling = 0; fling < 4; ++fling) {
+        pointer.drag({320, 650}, {320, 250});
+        advance(3000);
+    }
+    const auto& addRow = *shown.back();
+    const rt::Rect bounds = addRow.getBounds(nullptr);
+    EXPECT_LE(bounds.y + bounds.height, stage->stageHeight()) << "the add row runs off the screen";
+    pointer.tap(addRow);
+    advance(250);
+    EXPECT_EQ(creations, 1) << "the tap did not reach the add row";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothHomeScreens, LongHomeListTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "AccountType" + std::to_string(info.param); });
+
 }  // namespace
 }  // namespace hovrel::testing
