@@ -9,8 +9,8 @@
 // gives the error dialog, then with its own, which reaches the home screen.
 // Files: login.png, error_dialog.png, home_<name>.png; with the first login
 // also compose_name.png, compose_selection_group.png, compose_selection_scene.png;
-// then the area control screens and the first-run naming of the demo
-// installation: area_plain.png (owner), area_<tab>.png for each tab of the
+// then, with its own server, the area control screens and the first-run
+// naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh).
 
 #include "app/hovrel_mobile.h"
@@ -278,6 +278,8 @@ int main(int argc, char** argv) {
     if (!options) return 2;
 
     QProcess server;
+    // The area screens are toured on the demo installation only.
+    const bool demoInstallation = options->port == 0;
     if (options->port == 0) {
         options->host = "127.0.0.1";
         options->port = startDevServer(server);
@@ -327,7 +329,7 @@ int main(int argc, char** argv) {
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && ok;
     }
-    if (!tourAreaScreens(tour)) {
+    if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";
         ok = false;
     }
