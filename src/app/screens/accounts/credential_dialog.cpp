@@ -1,0 +1,86 @@
+#include "app/screens/accounts/credential_dialog.h"
+
+#include "app/dialogs/confirm_panel_handler.h"
+#include "app/managers/api_notice.h"
+#include "app/managers/language_manager.h"
+#include "app/screens/closing_back_key.h"
+#include "app/screens/demo_account_check.h"
+#include "framework/ui/components/button_handler.h"
+#include "framework/ui/components/text_handler.h"
+#include "runtime/text/text_field.h"
+
+#include <utility>
+
+namespace hovrel {
+namespace {
+
+constexpr const char* NAME_FIELD = "tfName";
+constexpr const char* PASSWORD_FIELD = "tfPassword";
+
+}  // namespace
+
+void showCredentialRefusal(const CredentialRefusal& refusal) {
+    const rt::Json params = refusal.limit ? rt::Json{{"limit", *refusal.limit}} : rt::Json(nullptr);
+    showApiNotice(LanguageManager::singleton().translate(refusal.key, params));
+}
+
+CredentialDialog::CredentialDialog(std::vector<std::string> maskedFields) : _maskedFields(std::move(maskedFields)) {
+    const LanguageManager& language = LanguageManager::singleton();
+    attachClosingBackKey(*this);
+    std::make_shared<ButtonHandler>("btnCancel")
+        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_NO))
+        .setClickHandler([this](int) { close(); })
+        .attach(*this);
+    std::make_shared<ButtonHandler>("btnConfirm")
+        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_YES))
+        .setClickHandler([this](int) { confirm(); })
+        .attach(*this);
+    _name = std::make_shared<TextHandler>(NAME_FIELD);
+    _name->selection().attach(*this);
+}
+
+CredentialDialog::~CredentialDialog() = default;
+
+void CredentialDialog::onLoaded(const IAssetLoader* loader) {
+    PopupPanelHandler::onLoaded(loader);
+    for (const std::string& name : _maskedFields) {
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(getInstanceSurface(name))) field->setDisplayAsPassword(true);
+    }
+}
+
+PanelHandler& CredentialDialog::start(const PanelParam& param) {
+    if (auto cb = param.callback<Callback>("cbConfirm")) _cbConfirm = std::move(cb);
+    return PopupPanelHandler::start(param);
+}
+
+void CredentialDialog::onDeactive() {
+    PopupPanelHandler::onDeactive();
+    _name->setText("");
+    for (const std::string& name : _maskedFields) {
+        if (auto field = std::dynamic_pointer_cast<rt::TextField>(getInstanceSurface(name))) field->setText("");
+    }
+}
+
+std::string CredentialDialog::fieldText(const std::string& name) const {
+    auto field = std::dynamic_pointer_cast<rt::TextField>(getInstanceSurface(name));
+    return field ? field->text() : "";
+}
+
+void CredentialDialog::confirm() {
+    const std::string name = _name->text();
+    const std::string password = fieldText(PASSWORD_FIELD);
+    auto refusal = checkLoginCredentials(name, password, CredentialLimits::configured());
+    if (!refusal) refusal = ownCheck();
+    if (refusal) {
+        showCredentialRefusal(*refusal);
+        return;
+    }
+    // The fields are read now: the dialog empties them once it has gone.
+    const Callback cbConfirm = _cbConfirm;
+    unlessDemoAccount([cbConfirm, name, password] {
+        if (cbConfirm) cbConfirm(name, password);
+    });
+    close();
+}
+
+}  // namespace hovrel
