@@ -5,10 +5,12 @@
 #include "app/managers/configure_manager.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
+#include "app/screens/accounts/accounts_routes.h"
 #include "app/screens/area/area_routes.h"
 #include "app/screens/compose/compose_routes.h"
 #include "app/screens/login/login_panel_handler.h"
 #include "app/screens/naming/naming_routes.h"
+#include "app/screens/login/login_routes.h"
 #include "app/screens/logs/logs_routes.h"
 #include "app/screens/remote/remote_routes.h"
 #include "framework/ao/accessor_factory.h"
@@ -41,6 +43,8 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installLogsRoutes();
     installComposeRoutes();
     installRemoteRoutes();
+    installAccountsRoutes();
+    installLoginRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

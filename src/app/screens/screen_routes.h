@@ -52,6 +52,14 @@ struct ScreenRoutes {
     // on its remote pads at their next tick. Unset: browsing never stops by it.
     std::function<bool*()> stopAutoChannel;
 
+    // The account screens of the system settings menu (no parameters), and
+    // the login screen ("loginName", "loginPassword": texts with which it
+    // logs in at once; without them it shows the stored login settings).
+    Route notificationAccounts{"notificationAccounts"};
+    Route registerUser{"registerUser"};
+    Route password{"password"};
+    Route login{"login"};
+
     // The application's routes, all empty at first.
     static ScreenRoutes& current();
 

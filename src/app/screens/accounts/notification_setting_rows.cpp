@@ -46,7 +46,8 @@ std::shared_ptr<rt::MovieClip> NotificationSettingRows::makeSwitch(const std::st
                                                                   const std::string& order, Change onChange) {
     auto row = makeRow(SWITCH_ITEM, order);
     if (!row) return row;
-    StateHelper::state(childClip(*row, ENABLE_SWITCH), on ? ON : OFF);
+    auto enable = StateHelper::make(childClip(*row, ENABLE_SWITCH), {"", ""});
+    StateHelper::state(enable, on ? ON : OFF);
     std::weak_ptr<rt::MovieClip> weakRow = row;
     ButtonHelper::make(row, caption, [weakRow, onChange = std::move(onChange)](const std::shared_ptr<rt::MovieClip>&) {
         auto tapped = weakRow.lock();

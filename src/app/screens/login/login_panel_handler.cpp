@@ -24,6 +24,9 @@
 #include "runtime/loop.h"
 #include "runtime/text/text_field.h"
 
+#include <optional>
+#include <utility>
+
 namespace hovrel {
 
 namespace {
@@ -120,10 +123,22 @@ void LoginPanelHandler::showHints(bool shown) {
         if (auto field = fieldNamed(hint)) field->setVisible(shown);
 }
 
+PanelHandler& LoginPanelHandler::start(const PanelParam& param) {
+    const auto name = param.text("loginName");
+    const auto password = param.text("loginPassword");
+    if (name && password) _loginOnce = Credentials{*name, *password};
+    return PopupPanelHandler::start(param);
+}
+
 void LoginPanelHandler::onActive() {
     PopupPanelHandler::onActive();
+    const std::optional<Credentials> loginOnce = std::exchange(_loginOnce, std::nullopt);
     showHints(true);
-    if (StorageManager::rememberPassword()) {
+    if (loginOnce) {
+        setFieldText(NAME_FIELD, loginOnce->name);
+        setFieldText(PASSWORD_FIELD, loginOnce->password);
+        showHints(false);
+    } else if (StorageManager::rememberPassword()) {
         setFieldText(NAME_FIELD, StorageManager::loginName());
         setFieldText(PASSWORD_FIELD, StorageManager::loginPassword());
         showHints(false);
@@ -136,7 +151,8 @@ void LoginPanelHandler::onActive() {
     StateButtonHelper::state(clipNamed(LOGIN_BUTTON), STATE_READY);
     const bool skipAutoLogin = _skipAutoLoginOnce;
     _skipAutoLoginOnce = false;
-    if (StorageManager::autoLogin() && !skipAutoLogin) StateButtonHelper::click(clipNamed(LOGIN_BUTTON), STATE_READY);
+    if (loginOnce || (StorageManager::autoLogin() && !skipAutoLogin))
+        StateButtonHelper::click(clipNamed(LOGIN_BUTTON), STATE_READY);
 }
 
 void LoginPanelHandler::loginTapped(int state) {

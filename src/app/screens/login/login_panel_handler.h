@@ -6,6 +6,7 @@
 #include "runtime/json/json.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace rt {
@@ -41,6 +42,10 @@ public:
     void onLoaded(const IAssetLoader* loader) override;
 
     bool isLocked() const { return _lock; }
+    // "loginName" and "loginPassword" (texts): the fields show these in place
+    // of the stored settings and the screen logs in with them once, as if
+    // Login had been tapped.
+    PanelHandler& start(const PanelParam& param = {}) override;
 
 protected:
     void onActive() override;
@@ -72,6 +77,12 @@ private:
     void setFieldText(const char* name, const std::string& text) const;
 
     bool _lock = false;
+    struct Credentials {
+        std::string name;
+        std::string password;
+    };
+    // The login of the coming activation, when a start gave one.
+    std::optional<Credentials> _loginOnce;
     // One attempt's lock timer; a new attempt replaces it, so that an older
     // attempt's timer never clears a newer attempt's lock.
     std::unique_ptr<GameTimer> _lockTimer;
