@@ -29,7 +29,7 @@ ACCESSOR_TYPE_ALARM = 218
 ACCESSOR_TYPE_ALARM_ACTION = 221
 
 # Record keys that hold secrets: never sent to a client.
-SECRET_RECORD_KEYS = ("password",)
+SECRET_RECORD_KEYS = ("password", "followPassword")
 
 
 class FixtureError(ValueError):

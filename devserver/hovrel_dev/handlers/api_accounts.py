@@ -3,6 +3,7 @@ with their message settings, and alias users."""
 
 from .. import envelopes
 from ..installation import ACCESSOR_TYPE_ACCOUNT, ACCESSOR_TYPE_NOTIFICATION_SETTINGS
+from ..follow_views import FOLLOW_PASSWORD, follower_view, settings_id
 from .common import Refusal, bad_request, flag, gateway, gateway_id, log_action, ok, text
 
 # The switches of a follower's message settings, each set by its own name.
@@ -22,7 +23,11 @@ def _followed(session):
 
 
 def _settings_id(session, followed_gateway):
-    return "%s_%s_notification_settings" % (session.user.login_name, followed_gateway)
+    return settings_id(session.user.login_name, followed_gateway)
+
+
+def _viewed(session, records):
+    return [follower_view(session, record) for record in records]
 
 
 def _settings(session, request):
@@ -66,13 +71,15 @@ def create_focus_user(session, request):
             "id": _settings_id(session, followed.gateway_id),
             "ownerId": session.user.login_name,
             "userId": name,
+            FOLLOW_PASSWORD: request.get("pass"),
             "valid": True,
             "groups": [],
             "devices": [],
         }
     )
     account = installation.account_record(followed)
-    return ok(request, [_set_followed(session, users), settings, account] + log_action(session, "notification_configure", {"focusUser": name}))
+    changed = _viewed(session, [_set_followed(session, users), settings, account])
+    return ok(request, changed + log_action(session, "notification_configure", {"focusUser": name}))
 
 
 def _followed_name(session, request):
@@ -112,7 +119,8 @@ def modify_focus_password(session, request):
         if account is not None and account.gateway_id == followed_gateway:
             if installation.authenticate(name, given) is None:
                 raise Refusal(envelopes.RET_WRONG_LOGIN, "wrong password of the followed account")
-            return ok(request)
+            settings = installation.change(_settings_id(session, followed_gateway), **{FOLLOW_PASSWORD: given})
+            return ok(request, _viewed(session, [settings, installation.account_record(account)]))
     raise bad_request("no followed account of gateway %r" % followed_gateway)
 
 
@@ -121,7 +129,7 @@ def enable_notification_setting(session, request):
     switch = text(request, "name")
     if switch not in NOTIFICATION_SWITCHES:
         raise bad_request("no message switch %r" % switch)
-    return ok(request, [session.installation.change(settings["id"], **{switch: flag(request, "enable")})])
+    return ok(request, _viewed(session, [session.installation.change(settings["id"], **{switch: flag(request, "enable")})]))
 
 
 def _toggle_listed(session, request, list_key, id_key):
@@ -130,7 +138,7 @@ def _toggle_listed(session, request, list_key, id_key):
     listed = [entry for entry in settings.get(list_key, []) if entry != member]
     if flag(request, "enable"):
         listed.append(member)
-    return ok(request, [session.installation.change(settings["id"], **{list_key: listed})])
+    return ok(request, _viewed(session, [session.installation.change(settings["id"], **{list_key: listed})]))
 
 
 def enable_notification_setting_mobile_group(session, request):

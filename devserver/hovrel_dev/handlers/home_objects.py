@@ -1,6 +1,7 @@
 """Requests of the module "home_objects": reading one record."""
 
 from ..installation import ACCESSOR_TYPE_ACCOUNT, ACCESSOR_TYPE_MOBILE_GROUP
+from ..follow_views import follower_view
 from .common import ok, text
 
 
@@ -23,7 +24,7 @@ def read_object(session, request):
     if owner not in (None, "", "unknown") and owner not in _visible_gateways(session):
         session.log("record %r of another installation withheld" % record["id"])
         return ok(request)
-    return ok(request, [record] + _members(session, record))
+    return ok(request, [follower_view(session, record)] + _members(session, record))
 
 
 def _members(session, record):
