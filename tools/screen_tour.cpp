@@ -13,6 +13,14 @@
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh).
 
+#include "app/screens/accounts/notification_account_create_panel_handler.h"
+#include "app/screens/accounts/notification_accounts_panel_handler.h"
+#include "app/screens/accounts/notification_setting_mobile_group_panel_handler.h"
+#include "app/screens/accounts/notification_setting_panel_handler.h"
+#include "app/screens/accounts/notification_setting_relay_panel_handler.h"
+#include "app/screens/accounts/password_panel_handler.h"
+#include "app/screens/accounts/register_user_create_panel_handler.h"
+#include "app/screens/accounts/register_user_panel_handler.h"
 #include "app/hovrel_mobile.h"
 #include "app/managers/api.h"
 #include "app/managers/helper_manager.h"
@@ -29,6 +37,7 @@
 #include "app/screens/screen_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
+#include "framework/ui/helper/button_helper.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
@@ -271,6 +280,51 @@ bool tourAreaScreens(Tour& tour) {
 
 }  // namespace
 
+// The account screens, as the owner sees them: the followed accounts (one
+// with an old follow password), the follow dialog, the message settings of
+// the follow of ovane with its per-device and per-area screens, the aliases
+// with their dialog, and the password change.
+bool tourAccountScreens(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    const auto type = [](const hovrel::PanelHandler& screen, const char* field, const std::string& text) {
+        if (auto input = std::dynamic_pointer_cast<rt::TextField>(screen.getInstanceSurface(field))) input->setText(text);
+    };
+    const auto button = [](const hovrel::PanelHandler& screen, const char* name) {
+        return std::dynamic_pointer_cast<rt::MovieClip>(screen.getInstanceSurface(name));
+    };
+    Route::open(&Route::notificationAccounts);
+    bool ok = tour.shoot("accounts_followed");
+    hovrel::ButtonHelper::click(button(*hovrel::NotificationAccountsPanelHandler::singleton(), "btnCreate"));
+    type(*hovrel::NotificationAccountCreatePanelHandler::singleton(), "tfName", "13900000001");
+    type(*hovrel::NotificationAccountCreatePanelHandler::singleton(), "tfPassword", "neighbour1");
+    ok = tour.shoot("accounts_follow_dialog") && ok;
+    closeTop(tour);
+    hovrel::NotificationSettingPanelHandler::singleton()->start({{"gatewayId", "00:12:4B:00:0A:1B:2C:02"}});
+    ok = tour.shoot("accounts_message_settings") && ok;
+    hovrel::NotificationSettingRelayPanelHandler::singleton()->start({{"gatewayId", "00:12:4B:00:0A:1B:2C:02"}});
+    ok = tour.shoot("accounts_message_settings_devices") && ok;
+    closeTop(tour);
+    hovrel::NotificationSettingMobileGroupPanelHandler::singleton()->start({{"gatewayId", "00:12:4B:00:0A:1B:2C:02"}});
+    ok = tour.shoot("accounts_message_settings_areas") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    closeTop(tour);
+    Route::open(&Route::registerUser);
+    ok = tour.shoot("accounts_aliases") && ok;
+    hovrel::ButtonHelper::click(button(*hovrel::RegisterUserPanelHandler::singleton(), "btnCreate"));
+    type(*hovrel::RegisterUserCreatePanelHandler::singleton(), "tfName", "13800001111");
+    type(*hovrel::RegisterUserCreatePanelHandler::singleton(), "tfPassword", "alias12");
+    type(*hovrel::RegisterUserCreatePanelHandler::singleton(), "tfPassword2", "alias12");
+    ok = tour.shoot("accounts_alias_dialog") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    Route::open(&Route::password);
+    type(*hovrel::PasswordPanelHandler::singleton(), "tfOrigin", "owner123");
+    ok = tour.shoot("accounts_password") && ok;
+    closeTop(tour);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -327,7 +381,7 @@ int main(int argc, char** argv) {
         const bool home = runUntil(onHome);
         if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
-        if (home && name == options->logins.front().first) ok = tourComposition(tour) && ok;
+        if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
     }
     if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";
