@@ -8,7 +8,8 @@
 // kinds of home screen) is taken in turn: first with a wrong password, which
 // gives the error dialog, then with its own, which reaches the home screen.
 // Files: login.png, error_dialog.png, home_<name>.png; with the first login
-// also compose_name.png, compose_selection_group.png, compose_selection_scene.png;
+// also compose_name.png, compose_selection_group.png, compose_selection_scene.png,
+// menu_group.png, menu_scene.png, menu_relay.png;
 // then, with its own server, the area control screens and the first-run
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh).
@@ -26,6 +27,8 @@
 #include "app/managers/helper_manager.h"
 #include "app/objects/gateway.h"
 #include "app/objects/mobile_group.h"
+#include "app/objects/node.h"
+#include "app/objects/relay.h"
 #include "app/screens/area/group_device_manager_ovane_panel_handler.h"
 #include "app/screens/area/group_device_manager_panel_handler.h"
 #include "app/screens/compose/mobile_group_create_step_name_panel_handler.h"
@@ -278,6 +281,36 @@ bool tourAreaScreens(Tour& tour) {
     return named && tour.shoot("naming") && ok;
 }
 
+// The long-press menus of the first group, of its first scene and of the
+// first relay of the gateway's IR switch (which shows IR Control Setting).
+bool tourMenus(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    const auto& factory = hovrel::AccessorFactory::singleton();
+    const auto& gateway = hovrel::HelperManager::gateway();
+    const auto groups = gateway ? gateway->groups() : std::vector<std::string>{};
+    auto group = groups.empty() ? nullptr : factory.loadFromCacheAs<hovrel::MobileGroup>(groups.front());
+    std::string relayId;
+    if (gateway)
+        for (const auto& nodeId : gateway->nodes()) {
+            auto node = factory.loadFromCacheAs<hovrel::Node>(nodeId);
+            if (node && node->definition() == hovrel::Node::NODE_DEFINE_IRSWITCH && relayId.empty())
+                for (const auto& deviceId : node->devices())
+                    if (factory.loadFromCacheAs<hovrel::Relay>(deviceId) && relayId.empty()) relayId = deviceId;
+        }
+    bool ok = true;
+    Route::open(&Route::settingMenuMobileGroup, {{"mobileGroupId", group ? group->id() : ""}});
+    ok = tour.shoot("menu_group") && ok;
+    closeTop(tour);
+    const std::string sceneId = group && !group->scenes().empty() ? group->scenes().front() : "";
+    Route::open(&Route::settingMenuMobileScene, {{"mobileSceneId", sceneId}, {"mobileGroupId", group ? group->id() : ""}});
+    ok = tour.shoot("menu_scene") && ok;
+    closeTop(tour);
+    Route::open(&Route::settingMenuRelay, {{"relayId", relayId}});
+    ok = tour.shoot("menu_relay") && ok;
+    closeTop(tour);
+    return ok;
+}
+
 }  // namespace
 
 // The account screens, as the owner sees them: the followed accounts (one
@@ -382,6 +415,7 @@ int main(int argc, char** argv) {
         if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
+        if (home && name == options->logins.front().first) ok = tourMenus(tour) && ok;
     }
     if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";

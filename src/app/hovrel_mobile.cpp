@@ -12,6 +12,7 @@
 #include "app/screens/naming/naming_routes.h"
 #include "app/screens/login/login_routes.h"
 #include "app/screens/logs/logs_routes.h"
+#include "app/screens/menus/menu_routes.h"
 #include "app/screens/remote/remote_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
@@ -45,6 +46,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installRemoteRoutes();
     installAccountsRoutes();
     installLoginRoutes();
+    installMenuRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

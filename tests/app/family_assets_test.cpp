@@ -49,5 +49,13 @@ TEST_F(FamilyAssetsTest, TheCompositionClassesHaveTheChildrenAndFramesItsScreens
     EXPECT_EQ(framesOf(*air, "btnChoose"), 4);
 }
 
+TEST_F(FamilyAssetsTest, TheMenusHaveTheirEntriesHelpAndBack) {
+    expectChildren({
+        {"PanelSettingMenuMobileGroup", {"tfTitle", "btnRename", "btnSetting", "btnDelete", "btnHelp", "btnReturn"}},
+        {"PanelSettingMenuMobileScene", {"tfTitle", "btnRename", "btnSetting", "btnDelete", "btnSchedule", "btnHelp", "btnReturn"}},
+        {"PanelSettingMenuRelay", {"tfTitle", "btnRename", "btnSchedule", "btnIrDetectedSetting", "btnHelp", "btnReturn"}},
+    });
+}
+
 }  // namespace
 }  // namespace hovrel::testing

@@ -1,6 +1,7 @@
 #include "installation_fixture.h"
 
 #include "app/screens/compose/compose_routes.h"
+#include "app/screens/menus/menu_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -14,7 +15,10 @@ constexpr double TAP_DELIVERY_MS = 250;
 
 }  // namespace
 
-InstallationTest::InstallationTest() { installComposeRoutes(); }
+InstallationTest::InstallationTest() {
+    installComposeRoutes();
+    installMenuRoutes();
+}
 
 ScreenTest::Json InstallationTest::nodeRecord(const std::string& id, int definition, Json devices, const std::string& gateway) {
     return {{"accessorType", 128}, {"id", id},           {"version", 1},

@@ -16,7 +16,8 @@
 namespace hovrel::testing {
 namespace {
 
-constexpr int SETTLE_MS = 700;
+// Long enough for a tap to be delivered (200 ms) and a fade-out (500 ms) to end.
+constexpr int SETTLE_MS = 900;
 // A press is a touch held for the press delay; this holds it a little longer.
 constexpr int PRESS_HOLD_MS = 3200;
 
@@ -79,7 +80,24 @@ std::shared_ptr<ConfirmPanelHandler> ScreenEndToEndTest::topDialog() const {
     return std::dynamic_pointer_cast<ConfirmPanelHandler>(topPanel());
 }
 
-void ScreenEndToEndTest::tapOk() { tapChild(*topDialog(), "btnYES2"); }
+std::string ScreenEndToEndTest::topDialogText() const {
+    auto dialog = topDialog();
+    return dialog ? dialog->info() : "";
+}
+
+std::string ScreenEndToEndTest::awaitDialog() {
+    runUntil([&] { return topDialog() != nullptr; });
+    settle();
+    return topDialogText();
+}
+
+void ScreenEndToEndTest::tapOk() {
+    auto dialog = topDialog();
+    if (!dialog) throw std::logic_error("ScreenEndToEndTest: no dialog to confirm");
+    for (const char* name : {"btnYES2", "btnYES"})
+        if (auto button = dialog->getInstanceSurface(name); button && button->visible()) return tap(*button);
+    throw std::logic_error("ScreenEndToEndTest: the top dialog shows no OK button");
+}
 
 std::vector<std::shared_ptr<rt::MovieClip>> ScreenEndToEndTest::listItems(const std::shared_ptr<rt::DisplayObjectContainer>& list) {
     std::vector<std::shared_ptr<rt::MovieClip>> found;

@@ -51,6 +51,10 @@ protected:
     // The screen on top of the panel stack, and the message dialog when that is one.
     std::shared_ptr<PanelHandler> topPanel() const;
     std::shared_ptr<ConfirmPanelHandler> topDialog() const;
+    // The message of the dialog on top; "" when the top screen is no dialog.
+    std::string topDialogText() const;
+    // Waits for a dialog to come and fade in; gives its message.
+    std::string awaitDialog();
     void tapOk();
     // The items of a scroll list in their laid-out order.
     static std::vector<std::shared_ptr<rt::MovieClip>> listItems(const std::shared_ptr<rt::DisplayObjectContainer>& list);
