@@ -13,6 +13,8 @@
 // then, with its own server, the area control screens and the first-run
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh).
+// From the settings menu of each login: settings_<name>.png,
+// timezone_<name>.png and ir_length_countdown_<name>.png.
 
 #include "app/screens/accounts/notification_account_create_panel_handler.h"
 #include "app/screens/accounts/notification_accounts_panel_handler.h"
@@ -22,7 +24,12 @@
 #include "app/screens/accounts/password_panel_handler.h"
 #include "app/screens/accounts/register_user_create_panel_handler.h"
 #include "app/screens/accounts/register_user_panel_handler.h"
+#include "app/dialogs/auto_ir_length_flow.h"
+#include "app/dialogs/confirm_panel_handler.h"
 #include "app/hovrel_mobile.h"
+#include "app/screens/settings/system_setting_panel_handler.h"
+#include "app/screens/settings/timezone_selector_panel_handler.h"
+#include "framework/ui/components/button_handler.h"
 #include "app/managers/api.h"
 #include "app/managers/helper_manager.h"
 #include "app/objects/gateway.h"
@@ -311,6 +318,30 @@ bool tourMenus(Tour& tour) {
     return ok;
 }
 
+// The settings menu of the logged-in account, the zone selector it opens and
+// the calibration's countdown, each shot; everything opened is closed again.
+bool tourSettings(Tour& tour, const std::string& name) {
+    const QString suffix = QString::fromStdString("_" + name);
+    const auto& menu = hovrel::SystemSettingPanelHandler::singleton();
+    hovrel::ScreenRoutes::open(&hovrel::ScreenRoutes::systemSetting);
+    bool ok = runUntil([&] { return menu->isActived(); }) && tour.shoot("settings" + suffix);
+
+    const auto& selector = hovrel::TimezoneSelectorPanelHandler::singleton();
+    selector->start();
+    ok = runUntil([&] { return selector->isActived(); }) && tour.shoot("timezone" + suffix) && ok;
+    selector->close();
+
+    hovrel::AutoIrLengthFlow::run(hovrel::AutoIrLengthFlow::MONITOR_SECONDS);
+    settle();
+    if (auto warning = std::dynamic_pointer_cast<hovrel::ConfirmPanelHandler>(tour.topPanel()))
+        if (auto yes = std::dynamic_pointer_cast<hovrel::ButtonHandler>(warning->getComponent("btnYES"))) yes->click();
+    ok = tour.shoot("ir_length_countdown" + suffix) && ok;
+    if (auto countdown = std::dynamic_pointer_cast<hovrel::ConfirmPanelHandler>(tour.topPanel())) countdown->close();
+    menu->close();
+    settle();
+    return ok;
+}
+
 }  // namespace
 
 // The account screens, as the owner sees them: the followed accounts (one
@@ -414,6 +445,7 @@ int main(int argc, char** argv) {
         const bool home = runUntil(onHome);
         if (!home) std::cerr << "screen_tour: " << name << " did not reach a home screen\n";
         ok = home && tour.shoot(QString::fromStdString("home_" + name)) && ok;
+        ok = home && tourSettings(tour, name) && ok;
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourMenus(tour) && ok;
     }

@@ -82,10 +82,10 @@ class UnusableParametersOverTheLinkTest(unittest.IsolatedAsyncioTestCase):
         seq = 1
         for value in ("Infinity", "-Infinity", "NaN", "1e400", "-1e400", "1" + "0" * 400):
             with self.subTest(value=value):
-                answer = await self.ask("api", _request_text("timezone", seq, '"name": "Zone", "timezone": ' + value))
+                answer = await self.ask("api", _request_text("timezone", seq, '"name": "Tokyo", "timezone": ' + value))
                 self.assertEqual((answer["seq"], answer["ret"]), (seq, envelopes.RET_SERVER_BUSY))
                 seq += 1
-        usable = await self.ask("api", _request_text("timezone", seq, '"name": "Zone", "timezone": 8'))
+        usable = await self.ask("api", _request_text("timezone", seq, '"name": "Tokyo", "timezone": 9'))
         self.assertEqual((usable["seq"], usable["ret"]), (seq, envelopes.RET_OK))
 
 

@@ -14,6 +14,7 @@
 #include "app/screens/logs/logs_routes.h"
 #include "app/screens/menus/menu_routes.h"
 #include "app/screens/remote/remote_routes.h"
+#include "app/screens/settings/settings_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/gesture/gesture_helper.h"
@@ -47,6 +48,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installAccountsRoutes();
     installLoginRoutes();
     installMenuRoutes();
+    installSettingsRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

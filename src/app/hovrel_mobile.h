@@ -28,8 +28,8 @@ public:
     // The start-up up to the request layer's setup: stage colour, uncaught
     // errors reported as "client_log", gestures, login settings, record types
     // and configuration, the cache's load handler, the language table, the
-    // back key and the request layer. Needs the loop, the socket factory and
-    // the local storage installed.
+    // back key and the request layer; then the screens' routes. Needs the
+    // loop, the socket factory and the local storage installed.
     // `server`, when given, takes the place of the configuration's server
     // list and port (the screen tour and the end-to-end tests use it).
     struct Server {

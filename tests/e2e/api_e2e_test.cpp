@@ -210,7 +210,7 @@ TEST_F(ApiEndToEndTest, TheServerAnswersEveryRequestOfTheCatalogue) {
         [&] { Api::createFocusUser("ovane", "ovane123", S); },
         [&] { Api::createRegisterUser("13800001234", "alias123", S); },
         [&] { Api::deleteRegisterUser("13800001234"); },
-        [&] { Api::timezone("UTC", 0, S); },
+        [&] { Api::timezone("London", 0, S); },
         [&] { Api::sendToken("token"); },
         [&] { Api::readNotification(); },
         [&] { Api::setSchedule(true, true, 1766000000, 24, KETTLE, 1); },

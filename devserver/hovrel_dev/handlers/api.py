@@ -11,8 +11,9 @@ from ..installation import (
     ACCESSOR_TYPE_RELAY,
     ACCESSOR_TYPE_REMOTER,
 )
+from ..timezones import zones
 from . import api_accounts, api_groups, api_monitoring, api_remoters
-from .common import existing, gateway, gateway_id, integer, log_action, now, ok, text
+from .common import bad_request, existing, gateway, gateway_id, integer, log_action, now, ok, text
 
 # What "set_name" renames, with the operation-log type of each.
 RENAMED_TYPES = {
@@ -75,6 +76,8 @@ def set_name(session, request):
 def timezone(session, request):
     name = text(request, "name", allow_empty=False)
     offset = integer(request, "timezone", -12, 14)
+    if zones().get(name) != offset:
+        raise bad_request("%r with %d is not a zone of the table" % (name, offset))
     gateway(session)
     changed = session.installation.change(gateway_id(session), timezone=offset, timezoneName=name)
     return ok(request, [changed] + log_action(session, "timezone_select", {"timezoneName": name}))

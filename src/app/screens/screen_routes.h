@@ -58,6 +58,10 @@ struct ScreenRoutes {
     Route notificationAccounts{"notificationAccounts"};
     Route registerUser{"registerUser"};
     Route password{"password"};
+    // The device rows of the system settings menu (no parameters); its
+    // operation log's row opens systemLog.
+    Route deviceManager{"deviceManager"};
+    Route nodeSetting{"nodeSetting"};
     Route login{"login"};
 
     // The application's routes, all empty at first.
