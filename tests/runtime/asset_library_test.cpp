@@ -137,6 +137,7 @@ TEST_F(Assets, FaultsInAPackageNameTheFileAndThePlace) {
         {R"({"classes": {"A": {"type": "bitmap", "bitmap": "none"}}})", "classes.A.bitmap: no bitmap named \"none\""},
         {R"({"bitmaps": {"b": {"palette": {"#": "#000000"}, "rows": ["##", "#"]}}})", "bitmaps.b: row 1 differs in length"},
         {R"({"bitmaps": {"b": {"width": 2, "height": 2, "data": "eJz7z8DwH4gaAA95A34="}}})", "bitmaps.b: the data does not inflate"},
+        {R"({"classes": {"A": {"x": 1e400}}})", "ext.json: not valid JSON"},
         {R"({"classes": {"SampleCard": {}}, "templates": {}})", ""},
     };
     for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "runtime/json/json.h"
+#include "runtime/json/member_hash.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,20 @@ TEST(OrderedHashMapTest, JsonObjectsKeepWireOrderAndCompareInOrder) {
     EXPECT_TRUE(parsed.contains(std::string_view("c")));
     EXPECT_EQ(Json::parse(R"({"x": 1, "y": 2})"), Json::parse(R"({"x": 1, "y": 2})"));
     EXPECT_NE(Json::parse(R"({"x": 1, "y": 2})"), Json::parse(R"({"y": 2, "x": 1})"));
+}
+
+TEST(MemberHashTest, SipHashGivesTheReferenceValuesAndMemberNamesHashUnderTheProcessKey) {
+    SipHashKey key{};
+    for (std::uint8_t i = 0; i < key.size(); ++i) key[i] = i;
+    std::string message;  // the bytes 0 to 14
+    for (char c = 0; c < 15; ++c) message += c;
+    EXPECT_EQ(sipHash24(key, ""), 0x726fdb47dd0e0e31ULL);
+    EXPECT_EQ(sipHash24(key, std::string_view(message).substr(0, 8)), 0x93f5f5799a932462ULL);
+    EXPECT_EQ(sipHash24(key, message), 0xa129ca6149be45e5ULL);
+
+    EXPECT_EQ(memberNameHash("name"), memberNameHash(std::string("name")));
+    EXPECT_NE(memberNameHash("name"), memberNameHash("namf"));
+    EXPECT_NE(memberNameHash("name"), static_cast<std::size_t>(sipHash24(key, "name")));
 }
 
 }  // namespace

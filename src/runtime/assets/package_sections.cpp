@@ -31,7 +31,8 @@ void PackageSections::add(const std::string& file, std::string_view bytes) {
     Json document;
     try {
         document = Json::parse(bytes);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Any error of the JSON library, such as a number beyond a double.
         throw AssetError(file + ": not valid JSON: " + error.what());
     }
     if (!document.is_object()) throw AssetError(file + ": expected a JSON object with package sections");

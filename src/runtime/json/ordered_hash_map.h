@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <compare>
+#include <cstdint>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -14,14 +15,16 @@
 #include <vector>
 
 #include "runtime/json/json_fwd.h"
+#include "runtime/json/member_hash.h"
 
 namespace rt {
 
 // A map that keeps its entries in the order they were first inserted (a JSON
 // object's wire order) and finds a key in constant time on average, through a
-// hash index of entry positions (open addressing, linear probing). Maps of up
-// to SMALL_SIZE entries have no index and are searched in order, which is
-// faster for the small objects that most documents hold.
+// hash index of entry positions (open addressing, linear probing, keyed
+// hashing: memberNameHash, so that a peer cannot choose names that collide).
+// Maps of up to SMALL_SIZE entries have no index and are searched in order,
+// which is faster for the small objects that most documents hold.
 //
 // The interface is the one the JSON library expects of its object type: keys
 // are texts (anything a std::string_view can be made of looks up); inserting
@@ -50,13 +53,11 @@ public:
     OrderedHashMap() = default;
     explicit OrderedHashMap(const Allocator& allocator) : _entries(allocator) {}
     template <class InputIt>
-    OrderedHashMap(InputIt first, InputIt last, const Allocator& allocator = Allocator()) : _entries(allocator)
-    {
+    OrderedHashMap(InputIt first, InputIt last, const Allocator& allocator = Allocator()) : _entries(allocator) {
         insert(first, last);
     }
     OrderedHashMap(std::initializer_list<value_type> values, const Allocator& allocator = Allocator())
-        : _entries(allocator)
-    {
+        : _entries(allocator) {
         insert(values.begin(), values.end());
     }
 
@@ -73,15 +74,13 @@ public:
     size_type capacity() const noexcept { return _entries.capacity(); }
     void reserve(size_type count) { _entries.reserve(count); }
 
-    void clear() noexcept
-    {
+    void clear() noexcept {
         _entries.clear();
         _slots.clear();
     }
 
     template <class KeyType>
-    std::pair<iterator, bool> emplace(KeyType&& key, T&& value)
-    {
+    std::pair<iterator, bool> emplace(KeyType&& key, T&& value) {
         if (const size_type position = positionOf(key); position != NOT_FOUND) {
             return {begin() + static_cast<difference_type>(position), false};
         }
@@ -92,8 +91,7 @@ public:
 
     std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
 
-    std::pair<iterator, bool> insert(const value_type& value)
-    {
+    std::pair<iterator, bool> insert(const value_type& value) {
         if (const size_type position = positionOf(value.first); position != NOT_FOUND) {
             return {begin() + static_cast<difference_type>(position), false};
         }
@@ -105,28 +103,24 @@ public:
     template <class InputIt,
               class = std::enable_if_t<std::is_convertible_v<typename std::iterator_traits<InputIt>::iterator_category,
                                                              std::input_iterator_tag>>>
-    void insert(InputIt first, InputIt last)
-    {
+    void insert(InputIt first, InputIt last) {
         for (; first != last; ++first) {
             insert(*first);
         }
     }
 
     template <class KeyType>
-    T& operator[](KeyType&& key)
-    {
+    T& operator[](KeyType&& key) {
         return emplace(std::forward<KeyType>(key), T{}).first->second;
     }
 
     template <class KeyType>
-    const T& operator[](KeyType&& key) const
-    {
+    const T& operator[](KeyType&& key) const {
         return at(std::forward<KeyType>(key));
     }
 
     template <class KeyType>
-    T& at(const KeyType& key)
-    {
+    T& at(const KeyType& key) {
         const size_type position = positionOf(key);
         if (position == NOT_FOUND) {
             throw std::out_of_range("key not found");
@@ -135,34 +129,29 @@ public:
     }
 
     template <class KeyType>
-    const T& at(const KeyType& key) const
-    {
+    const T& at(const KeyType& key) const {
         return const_cast<OrderedHashMap&>(*this).at(key);
     }
 
     template <class KeyType>
-    iterator find(const KeyType& key)
-    {
+    iterator find(const KeyType& key) {
         const size_type position = positionOf(key);
         return position == NOT_FOUND ? end() : begin() + static_cast<difference_type>(position);
     }
 
     template <class KeyType>
-    const_iterator find(const KeyType& key) const
-    {
+    const_iterator find(const KeyType& key) const {
         const size_type position = positionOf(key);
         return position == NOT_FOUND ? end() : begin() + static_cast<difference_type>(position);
     }
 
     template <class KeyType>
-    size_type count(const KeyType& key) const
-    {
+    size_type count(const KeyType& key) const {
         return positionOf(key) == NOT_FOUND ? 0 : 1;
     }
 
     template <class KeyType, class = std::enable_if_t<!std::is_convertible_v<KeyType, const_iterator>>>
-    size_type erase(const KeyType& key)
-    {
+    size_type erase(const KeyType& key) {
         const size_type position = positionOf(key);
         if (position == NOT_FOUND) {
             return 0;
@@ -174,8 +163,7 @@ public:
 
     iterator erase(iterator position) { return erase(position, std::next(position)); }
 
-    iterator erase(iterator first, iterator last)
-    {
+    iterator erase(iterator first, iterator last) {
         const auto offset = std::distance(begin(), first);
         const auto removed = std::distance(first, last);
         if (removed == 0) {
@@ -192,84 +180,85 @@ public:
         return begin() + offset;
     }
 
-    friend bool operator==(const OrderedHashMap& left, const OrderedHashMap& right)
-    {
+    friend bool operator==(const OrderedHashMap& left, const OrderedHashMap& right) {
         return left._entries == right._entries;
     }
 
-    friend auto operator<=>(const OrderedHashMap& left, const OrderedHashMap& right)
-    {
+    friend auto operator<=>(const OrderedHashMap& left, const OrderedHashMap& right) {
         return left._entries <=> right._entries;
     }
 
 private:
     static constexpr size_type NOT_FOUND = static_cast<size_type>(-1);
-    // A slot holds an entry's position plus one; zero marks a free slot.
-    static constexpr size_type FREE = 0;
 
-    static std::size_t hashOf(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    // An index slot: the entry's position plus one (zero: a free slot) and
+    // the low bits of its name's hash, so that growing never hashes again
+    // and most probes compare no text.
+    struct Slot {
+        std::uint32_t entry = 0;
+        std::uint32_t hash = 0;
+    };
+
+    static std::uint32_t hashOf(std::string_view key) { return static_cast<std::uint32_t>(memberNameHash(key)); }
 
     template <class KeyType>
-    size_type positionOf(const KeyType& key) const
-    {
+    size_type positionOf(const KeyType& key) const {
         const std::string_view wanted(key);
         if (_slots.empty()) {
             for (size_type position = 0; position < _entries.size(); ++position) {
-                if (std::string_view(_entries[position].first) == wanted) {
-                    return position;
-                }
+                if (std::string_view(_entries[position].first) == wanted) return position;
             }
             return NOT_FOUND;
         }
+        const std::uint32_t hash = hashOf(wanted);
         const size_type mask = _slots.size() - 1;
-        for (size_type slot = hashOf(wanted) & mask;; slot = (slot + 1) & mask) {
-            const size_type held = _slots[slot];
-            if (held == FREE) {
-                return NOT_FOUND;
-            }
-            if (std::string_view(_entries[held - 1].first) == wanted) {
-                return held - 1;
-            }
+        for (size_type slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Slot& held = _slots[slot];
+            if (held.entry == 0) return NOT_FOUND;
+            if (held.hash == hash && std::string_view(_entries[held.entry - 1].first) == wanted) return held.entry - 1;
         }
     }
 
-    void placeInIndex(size_type position)
-    {
+    void place(Slot slot) {
         const size_type mask = _slots.size() - 1;
-        size_type slot = hashOf(_entries[position].first) & mask;
-        while (_slots[slot] != FREE) {
-            slot = (slot + 1) & mask;
-        }
-        _slots[slot] = position + 1;
+        size_type at = slot.hash & mask;
+        while (_slots[at].entry != 0) at = (at + 1) & mask;
+        _slots[at] = slot;
     }
 
     // Keeps the index at most half full, so probe runs stay short.
-    void indexLastEntry()
-    {
-        if (size() <= SMALL_SIZE) {
-            return;
-        }
+    void indexLastEntry() {
+        if (size() <= SMALL_SIZE) return;
+        if (size() > UINT32_MAX - 1) throw std::length_error("too many members in one object");
         if (size() * 2 > _slots.size()) {
-            rebuildIndex();
+            growIndex();
             return;
         }
-        placeInIndex(size() - 1);
+        place({static_cast<std::uint32_t>(size()), hashOf(_entries.back().first)});
     }
 
-    void rebuildIndex()
-    {
+    void growIndex() {
+        std::vector<Slot> old(std::bit_ceil(size() * 2 + 1));
+        old.swap(_slots);
+        std::uint32_t indexed = 0;
+        for (const Slot& slot : old) {
+            if (slot.entry != 0) {
+                place(slot);
+                ++indexed;
+            }
+        }
+        for (size_type position = indexed; position < size(); ++position) {
+            place({static_cast<std::uint32_t>(position + 1), hashOf(_entries[position].first)});
+        }
+    }
+
+    void rebuildIndex() {
         _slots.clear();
-        if (size() <= SMALL_SIZE) {
-            return;
-        }
-        _slots.assign(std::bit_ceil(size() * 4), FREE);
-        for (size_type position = 0; position < size(); ++position) {
-            placeInIndex(position);
-        }
+        if (size() > SMALL_SIZE) growIndex();
     }
 
     Container _entries;
-    std::vector<size_type> _slots;
+    std::vector<Slot> _slots;
 };
 
 }  // namespace rt
