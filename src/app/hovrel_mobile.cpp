@@ -15,6 +15,7 @@
 #include "app/screens/menus/menu_routes.h"
 #include "app/screens/remote/remote_routes.h"
 #include "app/screens/settings/settings_routes.h"
+#include "app/screens/trace/trace_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/gesture/gesture_helper.h"
@@ -49,6 +50,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installLoginRoutes();
     installMenuRoutes();
     installSettingsRoutes();
+    installTraceRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

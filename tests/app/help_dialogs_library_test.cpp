@@ -70,7 +70,7 @@ TEST_F(HelpDialogsLibraryTest, EveryHelpKeyWithAPageHasItInBothLanguagesWithText
         "help_ir_detected_setting", "help_ir_learn", "help_ir_wait", "help_monitor_setting", "help_node_setting", "help_notification_accounts",
         "help_notification_setting", "help_register_user", "help_relay_rename", "help_schedule_mobile_scene",
         "help_remoter_air_configure", "help_schedule_relay", "help_setting_menu_relay", "help_setting_menu_scene",
-        "help_system_setting", "help_trace"};
+        "help_system_setting", "help_trace", "help_notification_alarm"};
     for (const auto& key : keys) {
         for (const std::string& page : {key, key + "_en"}) {
             auto clip = make(page);
@@ -81,10 +81,6 @@ TEST_F(HelpDialogsLibraryTest, EveryHelpKeyWithAPageHasItInBothLanguagesWithText
             EXPECT_GE(clip->width(), 640) << page;
             EXPECT_GT(clip->height(), text->height()) << page;
         }
-    }
-    for (const std::string key : {"help_notification_alarm"}) {
-        EXPECT_FALSE(rt::AssetLibrary::builtIn().hasClass(key)) << key;
-        EXPECT_FALSE(rt::AssetLibrary::builtIn().hasClass(key + "_en")) << key;
     }
 }
 

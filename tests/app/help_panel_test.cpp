@@ -62,7 +62,7 @@ TEST_F(HelpPanelTest, EachShowingHasOnePageAndAKeyWithoutOneShowsAnEmptyList) {
     useLanguage("en");
     open("help_system_setting");
     EXPECT_EQ(pageTitle(), "System settings");
-    open("help_notification_alarm");
+    open("help_key_without_a_page");
     EXPECT_EQ(pageTitle(), "");
     EXPECT_EQ(textOf(*dialog, "tfTitle"), "Help");
     EXPECT_EQ(helpList()->getChildAs<rt::DisplayObjectContainer>("container")->numChildren(), 0);

@@ -162,7 +162,7 @@ public:
     static void deleteRemoterFavorite(const std::string& id, const std::string& favoriteId,
                                       SuccessCallback cbSuccess = nullptr);
     static void deleteRemoter(const std::string& groupId, const std::string& id);
-    static void alarmCancel();
+    static void alarmCancel(SuccessCallback cbSuccess = nullptr);
     static void alarmMobileGroup(const std::string& groupId, bool enable);
     static void alarmAll(bool enable);
     static void setAutoTurnOn(const std::string& relayId, int triggerMode, int fromHour, int fromMin, int toHour,

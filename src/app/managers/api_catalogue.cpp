@@ -202,7 +202,7 @@ void Api::deleteRemoter(const std::string& groupId, const std::string& id) {
     load(MODULE_API, "remoter_delete", {{"remoter_id", id}, {"groupId", groupId}});
 }
 
-void Api::alarmCancel() { load(MODULE_API, "alarm_cancel"); }
+void Api::alarmCancel(SuccessCallback cbSuccess) { load(MODULE_API, "alarm_cancel", nullptr, std::move(cbSuccess)); }
 
 void Api::alarmMobileGroup(const std::string& groupId, bool enable) {
     load(MODULE_API, "alarm_mobile_group", {{"groupId", groupId}, {"enable", enable}});

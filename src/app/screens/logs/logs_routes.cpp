@@ -4,6 +4,8 @@
 #include "app/screens/logs/log_mobile_group_panel_handler.h"
 #include "app/screens/logs/log_mobile_scene_panel_handler.h"
 #include "app/screens/logs/log_relay_panel_handler.h"
+#include "app/screens/logs/notification_log_panel_handler.h"
+#include "app/screens/logs/system_log_panel_handler.h"
 #include "app/screens/screen_routes.h"
 
 namespace hovrel {
@@ -24,6 +26,8 @@ void installLogsRoutes() {
     routes.logRelay = startOf<LogRelayPanelHandler>();
     routes.logCurtain = startOf<LogCurtainPanelHandler>();
     routes.logMobileScene = startOf<LogMobileScenePanelHandler>();
+    routes.notificationLog = startOf<NotificationLogPanelHandler>();
+    routes.systemLog = startOf<SystemLogPanelHandler>();
 }
 
 }  // namespace hovrel
