@@ -21,6 +21,7 @@
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
 #include "screen_fixture.h"
+#include "support/list_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -123,13 +124,7 @@ protected:
     }
     std::vector<std::shared_ptr<rt::MovieClip>> rows(const PanelHandler& screen, const char* list) {
         advance(ScrollPanelHelper::SORT_DELAY_MS + 20);
-        auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(screen.getInstanceSurface(list));
-        std::vector<std::shared_ptr<rt::MovieClip>> found;
-        for (int i = 0;; ++i) {
-            auto item = std::dynamic_pointer_cast<rt::MovieClip>(ScrollPanelHelper::getItem(clip, i));
-            if (!item) return found;
-            found.push_back(item);
-        }
+        return listRows(screen, list);
     }
     static std::string textOf(const rt::MovieClip& row, const char* name) {
         auto field = std::dynamic_pointer_cast<rt::TextField>(row.getChildByName(name));

@@ -20,6 +20,7 @@
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
+#include "support/list_rows.h"
 #include "ui_end_to_end_test.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,7 @@ namespace {
 class AccountsEndToEndTest : public UiEndToEndTest {
 protected:
     static std::vector<std::shared_ptr<rt::MovieClip>> rows(const PanelHandler& screen, const char* list) {
-        auto clip = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(screen.getInstanceSurface(list));
-        std::vector<std::shared_ptr<rt::MovieClip>> found;
-        for (int i = 0;; ++i) {
-            auto item = std::dynamic_pointer_cast<rt::MovieClip>(ScrollPanelHelper::getItem(clip, i));
-            if (!item) return found;
-            found.push_back(item);
-        }
+        return listRows(screen, list);
     }
     static std::string textOf(const rt::MovieClip& row, const char* name) {
         auto field = std::dynamic_pointer_cast<rt::TextField>(row.getChildByName(name));

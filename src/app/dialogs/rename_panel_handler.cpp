@@ -1,12 +1,9 @@
 #include "app/dialogs/rename_panel_handler.h"
 
-#include "app/managers/language_manager.h"
-#include "app/screens/closing_back_key.h"
-#include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/dialog_answer_buttons.h"
 #include "app/dialogs/screen_message.h"
 #include "app/screens/demo_account_guard.h"
 #include "app/screens/panel_singleton.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/components/text_handler.h"
 #include "runtime/text/text_field.h"
 
@@ -19,16 +16,7 @@ const std::shared_ptr<RenamePanelHandler>& RenamePanelHandler::singleton() {
 }
 
 RenamePanelHandler::RenamePanelHandler() {
-    const LanguageManager& language = LanguageManager::singleton();
-    attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnCancel")
-        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_NO))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
-    std::make_shared<ButtonHandler>("btnConfirm")
-        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_YES))
-        .setClickHandler([this](int) { confirm(); })
-        .attach(*this);
+    attachDialogAnswerButtons(*this, [this] { confirm(); });
     _name = std::make_shared<TextHandler>("tfName");
     _name->selection().attach(*this);
 }

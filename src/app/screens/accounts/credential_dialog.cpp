@@ -1,11 +1,8 @@
 #include "app/screens/accounts/credential_dialog.h"
 
-#include "app/dialogs/confirm_panel_handler.h"
-#include "app/managers/api_notice.h"
-#include "app/managers/language_manager.h"
-#include "app/screens/closing_back_key.h"
-#include "app/screens/demo_account_check.h"
-#include "framework/ui/components/button_handler.h"
+#include "app/dialogs/dialog_answer_buttons.h"
+#include "app/dialogs/screen_message.h"
+#include "app/screens/demo_account_guard.h"
 #include "framework/ui/components/text_handler.h"
 #include "runtime/text/text_field.h"
 
@@ -21,20 +18,11 @@ constexpr const char* PASSWORD_FIELD = "tfPassword";
 
 void showCredentialRefusal(const CredentialRefusal& refusal) {
     const rt::Json params = refusal.limit ? rt::Json{{"limit", *refusal.limit}} : rt::Json(nullptr);
-    showApiNotice(LanguageManager::singleton().translate(refusal.key, params));
+    showScreenMessage(refusal.key, params);
 }
 
 CredentialDialog::CredentialDialog(std::vector<std::string> maskedFields) : _maskedFields(std::move(maskedFields)) {
-    const LanguageManager& language = LanguageManager::singleton();
-    attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnCancel")
-        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_NO))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
-    std::make_shared<ButtonHandler>("btnConfirm")
-        ->setCaption(language.translate(ConfirmPanelHandler::CAPTION_YES))
-        .setClickHandler([this](int) { confirm(); })
-        .attach(*this);
+    attachDialogAnswerButtons(*this, [this] { confirm(); });
     _name = std::make_shared<TextHandler>(NAME_FIELD);
     _name->selection().attach(*this);
 }

@@ -9,7 +9,7 @@
 #include "app/screens/accounts/login_switch.h"
 #include "app/screens/accounts/notification_setting_panel_handler.h"
 #include "app/screens/accounts/notification_setting_rows.h"
-#include "app/screens/demo_account_check.h"
+#include "app/screens/demo_account_guard.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"

@@ -1,8 +1,8 @@
 #include "app/screens/accounts/notification_setting_panel_handler.h"
 
 #include "app/components/button_help_handler.h"
+#include "app/dialogs/screen_message.h"
 #include "app/managers/api.h"
-#include "app/managers/api_notice.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "app/objects/account.h"
@@ -48,7 +48,7 @@ void whenFollowPasswordHolds(const std::shared_ptr<NotificationSettings>& settin
             const auto followed = std::dynamic_pointer_cast<Account>(record);
             if (!followed) return;
             if (followed->password() != settings->password()) {
-                showApiNotice(translate("confirm_notification_password_error"));
+                showScreenMessage("confirm_notification_password_error");
                 return;
             }
             open();
@@ -86,7 +86,7 @@ void NotificationSettingPanelHandler::addRows(const std::shared_ptr<Notification
         [gateway](const std::string& password, const std::function<void()>& done) {
             Api::modifyFocusPassword(gateway, password, [done](const Api::Json&) {
                 done();
-                showApiNotice(translate("confirm_modify_notification_password_successed"));
+                showScreenMessage("confirm_modify_notification_password_successed");
             });
         }));
     addRow(NotificationSettingRows::makeEntry(translate("info_notification_setting_mobile_group"), "-2",

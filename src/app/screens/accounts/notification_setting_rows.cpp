@@ -1,7 +1,7 @@
 #include "app/screens/accounts/notification_setting_rows.h"
 
 #include "app/managers/language_manager.h"
-#include "app/screens/demo_account_check.h"
+#include "app/screens/demo_account_guard.h"
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"
 #include "framework/ui/helper/button_helper.h"

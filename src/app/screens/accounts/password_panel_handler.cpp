@@ -1,14 +1,14 @@
 #include "app/screens/accounts/password_panel_handler.h"
 
 #include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/screen_message.h"
 #include "app/managers/api.h"
-#include "app/managers/api_notice.h"
 #include "app/managers/language_manager.h"
 #include "app/managers/storage_manager.h"
 #include "app/screens/accounts/credential_checks.h"
 #include "app/screens/accounts/credential_dialog.h"
 #include "app/screens/closing_back_key.h"
-#include "app/screens/demo_account_check.h"
+#include "app/screens/demo_account_guard.h"
 #include "app/screens/panel_singleton.h"
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/button_helper.h"
@@ -91,7 +91,7 @@ void PasswordPanelHandler::confirm() {
     unlessDemoAccount([weak, origin, password] {
         Api::password(origin, password, [weak, password](const Api::Json&) {
             rememberNewPassword(password);
-            showApiNotice(LanguageManager::singleton().translate("confirm_password_success"), [weak] {
+            showScreenMessage("confirm_password_success", nullptr, [weak] {
                 if (auto self = weak.lock()) self->close();
             });
         });

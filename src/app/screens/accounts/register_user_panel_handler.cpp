@@ -1,8 +1,8 @@
 #include "app/screens/accounts/register_user_panel_handler.h"
 
 #include "app/dialogs/confirm_panel_handler.h"
+#include "app/dialogs/screen_message.h"
 #include "app/managers/api.h"
-#include "app/managers/api_notice.h"
 #include "app/managers/configure_manager.h"
 #include "app/managers/helper_manager.h"
 #include "app/managers/language_manager.h"
@@ -81,7 +81,7 @@ void RegisterUserPanelHandler::create() {
     const std::size_t existing = gateway ? gateway->registerUsers().size() : 0;
     const int limit = ConfigureManager::singleton().getInt({"limit", "register_user_count"}).value_or(DEFAULT_USER_COUNT);
     if (static_cast<std::int64_t>(existing) >= limit) {
-        showApiNotice(LanguageManager::singleton().translate("confirm_user_register_overlimit", {{"limit", limit}}));
+        showScreenMessage("confirm_user_register_overlimit", {{"limit", limit}});
         return;
     }
     RegisterUserCreatePanelHandler::singleton()->start(
