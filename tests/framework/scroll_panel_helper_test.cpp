@@ -197,6 +197,54 @@ TEST_F(ScrollPanelHelperTest, OnlyItemsThatMeetTheWindowWithAnAreaAreAttached) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(attached(items[i]), i >= 4 && i <= 6) << i;
 }
 
+// A drag over a long list: each step attaches and detaches only the rows that
+// cross the window's edges, in the list's order, and leaves every row where
+// the last layout put it.
+TEST_F(ScrollPanelHelperTest, ADragStepTouchesOnlyTheRowsCrossingTheWindowsEdges) {
+    list = ScrollListClips::list(400, 240);
+    stage->addChild(list);
+    container = list->getChildAs<rt::DisplayObjectContainer>("container");
+    std::vector<std::string> told;
+    auto index = [&](const Item& item) { return std::to_string(std::any_cast<int>(*item->property("order"))); };
+    Helper::make(list, Helper::SCROLL_TYPE_V, 1, 1, {"order"}, SortOptions::NUMERIC,
+                 [&](const Item& item) { told.push_back("+" + index(item)); },
+                 [&](const Item& item) { told.push_back("-" + index(item)); });
+    auto items = fill(300, 400, 80);
+    EXPECT_EQ(told, (std::vector<std::string>{"+0", "+1", "+2"}));
+    // A row far from the window, moved by hand: no drag step places it again.
+    items[200]->setX(37);
+
+    struct Step {
+        double toY;
+        std::vector<std::string> told;
+    };
+    // Each step moves the pointer from the one before; the window begins at
+    // the scrolled distance and is 240 long; a drag begins 50 units away
+    // from the press.
+    const std::vector<Step> steps = {
+        {170, {}},                                     // no drag yet
+        {140, {"+3"}},                                 // scrolled 30: rows 0 to 3
+        {80, {"-0", "+4"}},                            // scrolled 90: rows 1 to 4
+        {70, {}},                                      // scrolled 100: rows 1 to 4
+        {-170, {"-1", "-2", "-3", "+5", "+6", "+7"}},  // scrolled 340: rows 4 to 7
+        {30, {"+1", "+2", "+3", "-5", "-6", "-7"}},    // scrolled 140: rows 1 to 4
+    };
+    pointer.press({200, 200});
+    for (const Step& step : steps) {
+        told.clear();
+        pointer.move({200, step.toY});
+        EXPECT_EQ(told, step.told) << "to " << step.toY;
+        const double start = -targetY();
+        for (int i = 0; i < 300; ++i) {
+            const double top = i * 80.0;
+            EXPECT_EQ(attached(items[i]), top < start + 240 && top + 80 > start) << i << " to " << step.toY;
+        }
+    }
+    pointer.release({200, 30});
+    EXPECT_EQ(items[200]->x(), 37);
+    EXPECT_EQ(items[299]->y(), 299 * 80);
+}
+
 TEST_F(ScrollPanelHelperTest, AGridRowAdvancesByTheSizeOfItsLastItem) {
     makeList(Helper::SCROLL_TYPE_V, 640, 600, 1, 2);
     auto first = addItem(300, 100, 0);

@@ -72,22 +72,43 @@ ItemSortKeys::ItemSortKeys(std::vector<std::string> fields, std::optional<int> o
 
 void ItemSortKeys::sort(std::vector<std::shared_ptr<rt::DisplayObject>>& items) const {
     if (_fields.empty()) return;
-    std::stable_sort(items.begin(), items.end(),
-                     [this](const auto& a, const auto& b) { return compare(*a, *b) < 0; });
+    struct Keyed {
+        std::vector<Key> keys;
+        std::shared_ptr<rt::DisplayObject> item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(items.size());
+    for (auto& item : items) keyed.push_back({keysOf(*item), std::move(item)});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [this](const Keyed& a, const Keyed& b) { return compare(a.keys, b.keys) < 0; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) items[i] = std::move(keyed[i].item);
 }
 
-int ItemSortKeys::compare(const rt::DisplayObject& a, const rt::DisplayObject& b) const {
-    const bool descending = SortOptions::descending(_options);
+std::vector<ItemSortKeys::Key> ItemSortKeys::keysOf(const rt::DisplayObject& item) const {
+    std::vector<Key> keys;
+    keys.reserve(_fields.size());
     for (const std::string& field : _fields) {
+        if (SortOptions::numeric(_options)) {
+            keys.emplace_back(numberKey(item, field));
+        } else {
+            keys.emplace_back(textKey(item, field));
+        }
+    }
+    return keys;
+}
+
+int ItemSortKeys::compare(const std::vector<Key>& a, const std::vector<Key>& b) const {
+    const bool descending = SortOptions::descending(_options);
+    for (std::size_t i = 0; i < a.size(); ++i) {
         int order = 0;
         if (SortOptions::numeric(_options)) {
-            const double x = numberKey(a, field);
-            const double y = numberKey(b, field);
+            const double x = std::get<double>(a[i]);
+            const double y = std::get<double>(b[i]);
             // Values that are no number stay last whichever the direction.
             if (std::isnan(x) != std::isnan(y)) return std::isnan(x) ? 1 : -1;
             order = compareValues(x, y);  // two values that are no number tie
         } else {
-            order = compareValues(textKey(a, field), textKey(b, field));
+            order = compareValues(std::get<std::u16string>(a[i]), std::get<std::u16string>(b[i]));
         }
         if (order != 0) return descending ? -order : order;
     }

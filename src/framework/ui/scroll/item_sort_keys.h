@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace rt {
@@ -17,7 +18,7 @@ namespace hovrel {
 // SortOptions: as numbers, a text counts as the number it spells and any other
 // value as no number, which sorts after every number; as text, values compare
 // by their UTF-16 code units, numbers written as the log writes them. Items
-// with equal keys keep their order.
+// with equal keys keep their order. Each item's keys are read once per sort.
 class ItemSortKeys {
 public:
     ItemSortKeys(std::vector<std::string> fields, std::optional<int> options);
@@ -26,8 +27,12 @@ public:
     void sort(std::vector<std::shared_ptr<rt::DisplayObject>>& items) const;
 
 private:
-    // Negative, zero or positive as a sorts before, with or after b.
-    int compare(const rt::DisplayObject& a, const rt::DisplayObject& b) const;
+    // One key value: a number (NaN for no number) or a text.
+    using Key = std::variant<double, std::u16string>;
+
+    std::vector<Key> keysOf(const rt::DisplayObject& item) const;
+    // Negative, zero or positive as keys a sort before, with or after keys b.
+    int compare(const std::vector<Key>& a, const std::vector<Key>& b) const;
 
     std::vector<std::string> _fields;
     int _options;

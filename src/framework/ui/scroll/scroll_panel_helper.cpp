@@ -150,6 +150,7 @@ void restartSortTimer(const View& list) {
         state.scrollHelperTimer = std::make_unique<GameTimer>(ScrollPanelHelper::SORT_DELAY_MS, [weakPanel](double) {
             if (auto fired = View::of(weakPanel.lock())) {
                 fired->state().sortKeys.sort(fired->state().items);
+                fired->state().layoutDirty = true;
                 fired->refresh();
             }
             return false;
@@ -232,18 +233,21 @@ int ScrollPanelHelper::getItemIdx(const Panel& panel, const Item& item) {
 void ScrollPanelHelper::addItem(const Panel& panel, const Item& item) {
     auto list = View::of(panel);
     if (!list || !item) return;
-    auto& items = list->state().items;
-    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    ScrollPanelState& state = list->state();
+    if (state.members.insert(item.get()).second) {
+        state.items.push_back(item);
+        state.layoutDirty = true;
+    }
     restartSortTimer(*list);
 }
 
 void ScrollPanelHelper::removeItem(const Panel& panel, const Item& item) {
     auto list = View::of(panel);
     if (!list || !item) return;
-    auto& items = list->state().items;
-    const auto found = std::find(items.begin(), items.end(), item);
-    if (found != items.end()) {
-        items.erase(found);
+    ScrollPanelState& state = list->state();
+    if (state.members.erase(item.get()) != 0) {
+        state.items.erase(std::find(state.items.begin(), state.items.end(), item));
+        state.layoutDirty = true;
         if (item->parent() == list->container().get()) list->container()->removeChild(item);
     }
     restartSortTimer(*list);
@@ -260,6 +264,8 @@ void ScrollPanelHelper::clear(const Panel& panel, const ItemCallback& cb) {
         if (item->parent() == list->container().get()) list->container()->removeChild(item);
     }
     list->state().items.clear();
+    list->state().members.clear();
+    list->state().layoutDirty = true;
     list->refresh();
 }
 
@@ -299,7 +305,9 @@ void ScrollPanelHelper::scrollNextPage(const Panel& panel, bool) { scrollPage(pa
 
 void ScrollPanelHelper::scrollLoop(const Panel& panel) {
     auto list = View::of(panel);
-    if (list && !list->state().items.empty()) list->refresh();
+    if (!list || list->state().items.empty()) return;
+    list->state().layoutDirty = true;
+    list->refresh();
 }
 
 int ScrollPanelHelper::getMaxPage(const Panel& panel) {

@@ -5,6 +5,8 @@
 #include "runtime/tween/tween.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace hovrel {
 namespace {
@@ -16,6 +18,19 @@ constexpr const char* SLIDER_BAR = "sliderBar";
 double numberProperty(const rt::DisplayObject& node, const char* key) {
     const double* value = node.propertyAs<double>(key);
     return value == nullptr ? 0 : *value;
+}
+
+// The index range outside which no row meets `window` along the axis: rows
+// before it end before the window begins, rows after it begin after the
+// window ends.
+std::pair<std::size_t, std::size_t> rowsMeeting(const ScrollPanelState& state, const rt::Rect& window, bool horizontal) {
+    const double start = horizontal ? window.x : window.y;
+    const double end = start + (horizontal ? window.width : window.height);
+    const auto& ends = state.farthestEnds;
+    const auto& edges = state.leadingEdges;
+    const auto first = std::upper_bound(ends.begin(), ends.end(), start) - ends.begin();
+    const auto last = std::lower_bound(edges.begin(), edges.end(), end) - edges.begin();
+    return {static_cast<std::size_t>(first), static_cast<std::size_t>(std::max(first, last))};
 }
 
 }  // namespace
@@ -54,10 +69,16 @@ double ScrollPanelView::lengthOf(const rt::DisplayObject& item) const {
 }
 
 void ScrollPanelView::refresh() const {
-    place();
+    const bool changed = _state->layoutDirty;
+    if (changed) place();
     clamp();
     placeSlider();
-    attachVisible();
+    if (changed) {
+        attachAll();
+    } else {
+        attachChanged();
+    }
+    _state->layoutDirty = false;
     moveContainer();
 }
 
@@ -71,10 +92,17 @@ void ScrollPanelView::place() const {
     int inLine = 0;
     _state->totalWidth = 0;
     _state->totalHeight = 0;
+    _state->leadingEdges.clear();
+    _state->farthestEnds.clear();
+    double farthest = -std::numeric_limits<double>::infinity();
     for (const auto& item : _state->items) {
         item->setPosition(x, y);
         const double width = item->width();
         const double height = item->height();
+        const double leading = horizontal() ? x : y;
+        farthest = std::max(farthest, leading + (horizontal() ? width : height));
+        _state->leadingEdges.push_back(leading);
+        _state->farthestEnds.push_back(farthest);
         _state->totalWidth = std::max(_state->totalWidth, x + width);
         _state->totalHeight = std::max(_state->totalHeight, y + height);
         const bool closesLine = ++inLine == perLine;
@@ -112,21 +140,54 @@ void ScrollPanelView::placeSlider() const {
     SliderBarHelper::setSlider(sliderBar, travel > 0 ? scrolled() / travel : 0);
 }
 
-void ScrollPanelView::attachVisible() const {
-    const rt::Rect window{_state->originX - targetX(), _state->originY - targetY(), maskWidth(), maskHeight()};
+rt::Rect ScrollPanelView::window() const {
+    return {_state->originX - targetX(), _state->originY - targetY(), maskWidth(), maskHeight()};
+}
+
+void ScrollPanelView::showOrHide(std::size_t index, const rt::Rect& window) const {
     // A copy: the callbacks may change the list.
-    const std::vector<ScrollPanelHelper::Item> items = _state->items;
-    for (const auto& item : items) {
-        const rt::Rect bounds{item->x(), item->y(), item->width(), item->height()};
-        const bool attached = item->parent() == _container.get();
-        if (!window.intersected(bounds).isEmpty()) {
-            if (attached) continue;
-            _container->addChild(item);
-            if (_state->onActive) _state->onActive(item);
-        } else if (attached) {
-            _container->removeChild(item);
-            if (_state->onDeactive) _state->onDeactive(item);
-        }
+    const ScrollPanelHelper::Item item = _state->items[index];
+    const rt::Rect bounds{item->x(), item->y(), item->width(), item->height()};
+    const bool attached = item->parent() == _container.get();
+    if (!window.intersected(bounds).isEmpty()) {
+        if (attached) return;
+        _container->addChild(item);
+        if (_state->onActive) _state->onActive(item);
+    } else if (attached) {
+        _container->removeChild(item);
+        if (_state->onDeactive) _state->onDeactive(item);
+    }
+}
+
+void ScrollPanelView::attachAll() const {
+    const rt::Rect window = this->window();
+    for (std::size_t i = 0; i < _state->items.size(); ++i) showOrHide(i, window);
+    const auto [begin, end] = rowsMeeting(*_state, window, horizontal());
+    _state->shownBegin = begin;
+    _state->shownEnd = end;
+}
+
+// Only rows that met the old window or meet the new one can change, in the
+// order of the list.
+void ScrollPanelView::attachChanged() const {
+    const rt::Rect window = this->window();
+    const auto [begin, end] = rowsMeeting(*_state, window, horizontal());
+    const std::size_t oldBegin = _state->shownBegin;
+    const std::size_t oldEnd = _state->shownEnd;
+    _state->shownBegin = begin;
+    _state->shownEnd = end;
+    auto visit = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to && i < _state->items.size(); ++i) showOrHide(i, window);
+    };
+    if (oldBegin >= oldEnd) {
+        visit(begin, end);
+    } else if (begin >= end) {
+        visit(oldBegin, oldEnd);
+    } else if (oldEnd < begin || end < oldBegin) {
+        visit(std::min(oldBegin, begin), std::min(oldEnd, end));
+        visit(std::max(oldBegin, begin), std::max(oldEnd, end));
+    } else {
+        visit(std::min(oldBegin, begin), std::max(oldEnd, end));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "framework/ui/scroll/scroll_panel_state.h"
 
+#include "runtime/display/geometry.h"
+
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -46,9 +49,12 @@ public:
     // An item's length along the axis.
     double lengthOf(const rt::DisplayObject& item) const;
 
-    // Lays the items out, clamps the target, places the slider's thumb,
-    // attaches the items that meet the window and detaches the others, and
-    // moves the container (animated with the scroll effect).
+    // Lays the items out when the list changed since the last refresh,
+    // clamps the target, places the slider's thumb, attaches the items that
+    // meet the window and detaches the others, and moves the container
+    // (animated with the scroll effect). A refresh of an unchanged list (a
+    // drag step, a fling tick) looks only at the rows that meet the old or
+    // the new window.
     void refresh() const;
 
 private:
@@ -59,7 +65,11 @@ private:
     void place() const;
     void clamp() const;
     void placeSlider() const;
-    void attachVisible() const;
+    rt::Rect window() const;
+    // Attaches or detaches the item at `index` as it meets `window`.
+    void showOrHide(std::size_t index, const rt::Rect& window) const;
+    void attachAll() const;
+    void attachChanged() const;
     void moveContainer() const;
 
     ScrollPanelHelper::Panel _panel;
