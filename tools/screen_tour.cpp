@@ -14,7 +14,8 @@
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh).
 // From the settings menu of each login: settings_<name>.png,
-// timezone_<name>.png and ir_length_countdown_<name>.png.
+// timezone_<name>.png, ir_length_countdown_<name>.png, monitor_<name>.png,
+// devices_<name>.png and offline_<name>.png.
 
 #include "app/screens/accounts/notification_account_create_panel_handler.h"
 #include "app/screens/accounts/notification_accounts_panel_handler.h"
@@ -27,6 +28,9 @@
 #include "app/dialogs/auto_ir_length_flow.h"
 #include "app/dialogs/confirm_panel_handler.h"
 #include "app/hovrel_mobile.h"
+#include "app/screens/devices/device_manager_panel_handler.h"
+#include "app/screens/devices/offline_manager_panel_handler.h"
+#include "app/screens/monitor/monitor_setting_panel_handler.h"
 #include "app/screens/settings/system_setting_panel_handler.h"
 #include "app/screens/settings/timezone_selector_panel_handler.h"
 #include "framework/ui/components/button_handler.h"
@@ -318,6 +322,23 @@ bool tourMenus(Tour& tour) {
     return ok;
 }
 
+// The screens of the settings menu's rows that this family draws: the
+// unattended monitoring, the device manager and its offline list.
+bool tourMenuScreens(Tour& tour, const QString& suffix) {
+    using Route = hovrel::ScreenRoutes;
+    Route::open(&Route::monitorSetting);
+    bool ok = tour.shoot("monitor" + suffix);
+    hovrel::MonitorSettingPanelHandler::singleton()->close();
+    Route::open(&Route::deviceManager);
+    ok = tour.shoot("devices" + suffix) && ok;
+    hovrel::OfflineManagerPanelHandler::singleton()->start();
+    ok = tour.shoot("offline" + suffix) && ok;
+    hovrel::OfflineManagerPanelHandler::singleton()->close();
+    hovrel::DeviceManagerPanelHandler::singleton()->close();
+    settle();
+    return ok;
+}
+
 // The settings menu of the logged-in account, the zone selector it opens and
 // the calibration's countdown, each shot; everything opened is closed again.
 bool tourSettings(Tour& tour, const std::string& name) {
@@ -337,6 +358,7 @@ bool tourSettings(Tour& tour, const std::string& name) {
         if (auto yes = std::dynamic_pointer_cast<hovrel::ButtonHandler>(warning->getComponent("btnYES"))) yes->click();
     ok = tour.shoot("ir_length_countdown" + suffix) && ok;
     if (auto countdown = std::dynamic_pointer_cast<hovrel::ConfirmPanelHandler>(tour.topPanel())) countdown->close();
+    ok = tourMenuScreens(tour, suffix) && ok;
     menu->close();
     settle();
     return ok;

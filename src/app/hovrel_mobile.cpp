@@ -16,6 +16,8 @@
 #include "app/screens/remote/remote_routes.h"
 #include "app/screens/settings/settings_routes.h"
 #include "app/screens/trace/trace_routes.h"
+#include "app/screens/devices/devices_routes.h"
+#include "app/screens/monitor/monitor_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/gesture/gesture_helper.h"
@@ -51,6 +53,8 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installMenuRoutes();
     installSettingsRoutes();
     installTraceRoutes();
+    installMonitorRoutes();
+    installDevicesRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

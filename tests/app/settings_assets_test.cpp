@@ -12,7 +12,7 @@ namespace {
 
 using SettingsAssetsTest = ProcessTest;
 
-TEST_F(SettingsAssetsTest, TheSettingsClassesHaveTheChildrenAndButtonFramesTheirScreensUse) {
+TEST_F(SettingsAssetsTest, TheSettingsMonitoringAndDeviceClassesHaveTheChildrenAndButtonFramesTheirScreensUse) {
     struct Expected {
         const char* className;
         std::vector<std::string> children;
@@ -26,6 +26,14 @@ TEST_F(SettingsAssetsTest, TheSettingsClassesHaveTheChildrenAndButtonFramesTheir
         {"ListItemSystemSettingExit", {"btnMenu"}, "btnMenu", 2},
         {"PanelTimezoneSelector", {"tfTitle", "btnReturn", "timezoneList"}, "btnReturn", 2},
         {"TimezoneItem", {"tfInfo", "btnEnable"}, "btnEnable", 4},
+        {"PanelMonitorSetting", {"tfTitle", "tfColumnName", "tfColumnCheck", "btnHelp", "btnReturn", "btnConfirm", "list"},
+         "btnConfirm", 2},
+        {"ListItemMonitorSetting", {"btnMonitor"}, "btnMonitor", 4},
+        {"PanelDeviceManager", {"tfTitle", "tfDeviceNameColumn", "tfDeviceStatusColumn", "deviceList", "btnReturn", "btnHelp",
+                                "btnOffline"}, "btnOffline", 2},
+        {"PanelOfflineManager", {"tfTitle", "tfDeviceNameColumn", "tfDeviceStatusColumn", "deviceList", "btnReturn"},
+         "btnReturn", 2},
+        {"DeviceManagerItem", {"btnRename", "btnOperate"}, "btnRename", 6},
     };
     for (const auto& [className, children, button, frames] : expected) {
         SCOPED_TRACE(className);
@@ -35,7 +43,7 @@ TEST_F(SettingsAssetsTest, TheSettingsClassesHaveTheChildrenAndButtonFramesTheir
         auto drawn = clip->getChildAs<rt::MovieClip>(button);
         ASSERT_TRUE(drawn);
         EXPECT_EQ(drawn->totalFrames(), frames);
-        for (const char* list : {"list", "timezoneList"})
+        for (const char* list : {"list", "timezoneList", "deviceList"})
             if (auto holder = clip->getChildAs<rt::MovieClip>(list)) {
                 EXPECT_TRUE(holder->getChildByName("container"));
                 EXPECT_TRUE(holder->getChildByName("maskContainer"));

@@ -1,6 +1,8 @@
 #include "settings_fixture.h"
 
+#include "app/screens/devices/devices_routes.h"
 #include "app/screens/login/login_routes.h"
+#include "app/screens/monitor/monitor_routes.h"
 #include "app/screens/settings/menu_button_item_handler.h"
 #include "app/screens/settings/system_setting_panel_handler.h"
 #include "app/screens/settings/settings_routes.h"
@@ -14,6 +16,8 @@ namespace hovrel::testing {
 SettingsTest::SettingsTest() {
     installLoginRoutes();
     installSettingsRoutes();
+    installMonitorRoutes();
+    installDevicesRoutes();
 }
 
 void SettingsTest::openMenu() {

@@ -12,8 +12,8 @@ class MenuButtonItemHandler;
 
 namespace hovrel::testing {
 
-// Tests of the system settings family: the login and settings routes
-// installed as at start-up, and helpers to open and read the settings menu.
+// Tests of the system settings menu and the screens it opens: the routes of
+// the login, settings, monitoring and device screens installed as at start-up, and helpers to open and read the settings menu.
 class SettingsTest : public ScreenTest {
 protected:
     SettingsTest();

@@ -13,6 +13,13 @@
 #include "app/screens/settings/system_setting_scroll_handler.h"
 #include "app/screens/settings/timezone_selector_panel_handler.h"
 #include "app/dialogs/ir_length_countdown_panel_handler.h"
+#include "app/dialogs/rename_panel_handler.h"
+#include "app/screens/devices/device_manager_panel_handler.h"
+#include "app/screens/devices/device_row_rules.h"
+#include "app/screens/monitor/monitor_item_handler.h"
+#include "app/screens/monitor/monitor_scroll_handler.h"
+#include "app/screens/monitor/monitor_setting_panel_handler.h"
+#include "framework/ui/components/button_handler.h"
 #include "framework/ui/panel_manager.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/key_code.h"
@@ -151,6 +158,56 @@ TEST_F(SettingsRoadTest, TheBackKeyClosesTheCalibrationCountdownAndStopsIt) {
     runUntil([] { return false; }, 2200);
     EXPECT_EQ(countdown->info(), shown);
     EXPECT_TRUE(menu()->isActived());
+}
+
+TEST_F(SettingsRoadTest, ArmingAGroupShowsOnTheHomeScreensAlarmState) {
+    logInAs("ovane", "ovane123");
+    const auto& home = GroupManagerOvanePanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return home->alarmDownButton()->state() == 1; })) << "the demo's hall is armed";
+    tap(*home->getInstanceSurface("btnMonitor"));
+    const auto& monitor = MonitorSettingPanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return monitor->isActived() && atRest() && monitor->list()->items().size() == 3; }));
+    const auto row = [&](std::size_t index) {
+        return std::dynamic_pointer_cast<MonitorItemHandler>(monitor->list()->items()[index]);
+    };
+    const auto tapRowOf = [&](std::size_t index) {
+        ASSERT_TRUE(runUntil([&] { return row(index)->getInstanceSurface("btnMonitor") != nullptr; }));
+        tap(*row(index)->getInstanceSurface("btnMonitor"));
+    };
+    // Study, then Hall, as the gateway lists them: disarm the hall, arm the study.
+    ASSERT_TRUE(runUntil([&] { return row(2)->button().state() == 1; }));
+    tapRowOf(2);
+    ASSERT_TRUE(waitForRequests("alarm_mobile_group", 1));
+    ASSERT_TRUE(runUntil([&] { return home->alarmDownButton()->state() == 0; })) << "nothing armed any more";
+    tapRowOf(1);
+    ASSERT_TRUE(waitForRequests("alarm_mobile_group", 2));
+    EXPECT_TRUE(runUntil([&] { return home->alarmDownButton()->state() == 1; }));
+    EXPECT_EQ(row(1)->button().state(), 1);
+    EXPECT_EQ(row(2)->button().state(), 0);
+}
+
+TEST_F(SettingsRoadTest, AKeyPressedOnASwitchPicksOutItsRowInTheDeviceManager) {
+    logInAs("owner", "owner123");
+    openMenuFromHome();
+    tapMenuRow("Device Setting");
+    const auto& manager = DeviceManagerPanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return manager->isActived() && atRest() && manager->rows().size() == 6; }));
+    std::vector<std::string> names;
+    for (const auto& row : manager->rows()) names.push_back(row->shownName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ceiling light", "Wall lamp", "Kettle", "Bedroom curtain", "TV IR",
+                                               "Hall light"}));
+    const std::string ceiling = "00:12:4B:00:1A:00:00:01_4";
+    ASSERT_EQ(control().sendEvent("device_press", {{"deviceId", ceiling}}), 1);
+    ASSERT_TRUE(runUntil([&] { return manager->rows()[0]->look() == DEVICE_ROW_PICKED; }));
+    const auto& rename = RenamePanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return rename->isActived() && atRest(); }));
+    auto name = std::dynamic_pointer_cast<rt::TextField>(rename->getInstanceSurface("tfName"));
+    EXPECT_EQ(name->text(), "Ceiling light");
+    name->setText("Reading light");
+    tap(*rename->getInstanceSurface("btnConfirm"));
+    ASSERT_TRUE(waitForRequests("set_name", 1));
+    EXPECT_TRUE(runUntil([&] { return manager->rows()[0]->shownName() == "Reading light"; }));
+    EXPECT_EQ(manager->rows()[0]->look(), DEVICE_ROW_PICKED);
 }
 
 }  // namespace

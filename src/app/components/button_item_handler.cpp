@@ -1,12 +1,12 @@
-#include "app/screens/settings/menu_button_item_handler.h"
+#include "app/components/button_item_handler.h"
 
 #include "framework/assets/asset_helper.h"
 #include "framework/ui/components/button_handler.h"
 
 namespace hovrel {
 
-MenuButtonItemHandler::MenuButtonItemHandler(std::int64_t order, std::string className, int states)
-    : _button(std::make_shared<ButtonHandler>(BUTTON, states)) {
+ButtonItemHandler::ButtonItemHandler(std::int64_t order, std::string className, std::string buttonInstance, int states)
+    : _button(std::make_shared<ButtonHandler>(std::move(buttonInstance), states)) {
     setOrder(order);
     setItemSurfaceHandler([className = std::move(className)](const ClipCallback& cb) {
         AssetHelper::makeMovieClipInternel(className, {},
@@ -19,11 +19,11 @@ MenuButtonItemHandler::MenuButtonItemHandler(std::int64_t order, std::string cla
         .attach(*this);
 }
 
-MenuButtonItemHandler& MenuButtonItemHandler::setGuard(Guard open) {
+ButtonItemHandler::~ButtonItemHandler() = default;
+
+ButtonItemHandler& ButtonItemHandler::setGuard(Guard open) {
     _open = std::move(open);
     return *this;
 }
-
-MenuButtonItemHandler::~MenuButtonItemHandler() = default;
 
 }  // namespace hovrel
