@@ -46,8 +46,10 @@ TEST_F(ApiAnswerTest, ASuccessAnswerCallsBackWithItsDataOnceItsRecordsAreCached)
     const int seq = request();
     const Json data = {{"objects", Json::array({RELAY})}, {"extra", 1}};
     answerResult(seq, 0, data);
-    ASSERT_EQ(successes, std::vector<Json>{data});
+    // The records moved into the cache, whole; the rest of "data" is handed on.
+    ASSERT_EQ(successes, (std::vector<Json>{Json{{"extra", 1}}}));
     EXPECT_TRUE(cachedAtSuccess);
+    EXPECT_EQ(AccessorFactory::singleton().loadFromCache("relay-1")->data(), RELAY);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(dialogs().empty());
 
@@ -60,7 +62,7 @@ TEST_F(ApiAnswerTest, ASuccessAnswerCallsBackWithItsDataOnceItsRecordsAreCached)
     answer({{"opcode", "result"}, {"seq", second}});
     const int third = request();
     answer({{"opcode", "result"}, {"seq", third}, {"ret", nullptr}, {"data", 5}});
-    EXPECT_EQ(successes, (std::vector<Json>{data, nullptr, 5}));
+    EXPECT_EQ(successes, (std::vector<Json>{Json{{"extra", 1}}, nullptr, 5}));
 }
 
 TEST_F(ApiAnswerTest, AnErrorAnswerShowsItsTextAndOkCallsTheFailureCallbackWithRetAsReceived) {
@@ -173,7 +175,9 @@ TEST_F(ApiAnswerTest, EventsArePublishedWithTheWholeAnswerAfterTheirRecordsAreCa
     answer({{"opcode", "async"}, {"data", {{"objects", Json::array({{{"id", "relay-2"}, {"accessorType", 1}}})}}}});
     answer({{"opcode", "other"}, {"type", "device_press"}});
     answer(Json::array({1, 2}));
-    EXPECT_EQ(events, std::vector<Json>{event});
+    Json withoutRecords = event;
+    withoutRecords["data"] = Json::object();
+    EXPECT_EQ(events, std::vector<Json>{withoutRecords});
     EXPECT_TRUE(cachedAtEvent);
     // Records of any answer reach the cache, whatever follows.
     EXPECT_NE(AccessorFactory::singleton().loadFromCache("relay-2"), nullptr);

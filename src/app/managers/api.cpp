@@ -4,6 +4,7 @@
 #include "app/managers/api_envelope.h"
 #include "app/managers/api_held_requests.h"
 #include "app/managers/api_link_wait.h"
+#include "app/managers/api_log_text.h"
 #include "app/managers/api_login_attempt.h"
 #include "app/managers/api_notice.h"
 #include "app/managers/api_secret_mask.h"
@@ -29,6 +30,8 @@ using Json = rt::Json;
 
 constexpr const char* ERROR_TEXT_PREFIX = "api_error_";
 constexpr const char* NETWORK_ERROR_TEXT = "network_error";
+// The longest text of an answer that its log line shows.
+constexpr std::size_t RESP_LOG_BYTES = 4096;
 
 struct ApiState {
     std::unique_ptr<Multicaster> caster;
@@ -271,13 +274,15 @@ void refuseUnusableLogin(const Api::FailCallback& cbFailed) {
 
 void handleEvent(const Json& answer) { Publisher::publish(GameMessage(Api::EVENT_TYPE_SERVER_EVENT, answer)); }
 
-void applyRecords(const Json& answer) {
+// Moves the records of "data" "objects" into the cache; "objects" leaves the answer.
+void applyRecords(Json& answer) {
     auto data = answer.find("data");
     if (data == answer.end() || !data->is_object()) return;
     auto objects = data->find("objects");
     if (objects == data->end() || !(objects->is_object() || objects->is_array())) return;
     AccessorFactory& cache = AccessorFactory::singleton();
-    for (const auto& record : *objects) cache.deserialize(record);
+    for (auto& record : *objects) cache.deserialize(std::move(record));
+    data->erase(objects);
 }
 
 void onAnswer(const GameMessage& message) {
@@ -289,7 +294,7 @@ void onAnswer(const GameMessage& message) {
         Log::error("Api: dropped", error);
         return;
     }
-    Log::api("RESP", maskSecrets(*answer).dump(-1, ' ', false, Json::error_handler_t::replace));
+    Log::api("RESP", logTextOf(*answer, RESP_LOG_BYTES, payload->size()));
     if (!answer->is_object()) {
         Log::error(std::string("Api: dropped an answer that is not a JSON object (") + answer->type_name() + ")");
         return;

@@ -21,8 +21,10 @@ namespace hovrel {
 // answer comes: "ret" 0 (or absent) calls the success callback with the
 // answer's "data"; any other code shows its "api_error_" text in a dialog and
 // calls the failure callback when the user confirms it. The records that an
-// answer carries in "data" "objects" reach the record cache before any of its
-// callbacks run; server events are published as EVENT_TYPE_SERVER_EVENT.
+// answer carries in "data" "objects" are moved into the record cache before
+// any of its callbacks run, so the "data" that callbacks and listeners see
+// has no "objects" (the records are read from the cache); server events are
+// published as EVENT_TYPE_SERVER_EVENT.
 //
 // An error answer with RET_NOT_LOGGED_IN while logged in means that the
 // server has forgotten the session: the layer logs out as `logout` does, but

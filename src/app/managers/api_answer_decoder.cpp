@@ -8,6 +8,37 @@ namespace {
 void setError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
+
+// Builds the parsed value as Json::parse does, and stops the parse at the
+// first array or object that nests deeper than the bound.
+class DepthBoundedDomParser : public nlohmann::detail::json_sax_dom_parser<rt::Json> {
+public:
+    DepthBoundedDomParser(rt::Json& root, std::size_t maxDepth)
+        : nlohmann::detail::json_sax_dom_parser<rt::Json>(root), _maxDepth(maxDepth) {}
+
+    bool tooDeep() const { return _tooDeep; }
+
+    bool start_object(std::size_t length) { return enter() && json_sax_dom_parser::start_object(length); }
+    bool start_array(std::size_t length) { return enter() && json_sax_dom_parser::start_array(length); }
+    bool end_object() {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool enter() {
+        _tooDeep = ++_depth > _maxDepth;
+        return !_tooDeep;
+    }
+
+    std::size_t _maxDepth;
+    std::size_t _depth = 0;
+    bool _tooDeep = false;
+};
 }  // namespace
 
 std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::string* error) {
@@ -20,13 +51,17 @@ std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::
     }
     const std::string text =
         rt::wellFormedUtf8(std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()));
-    if (nestsDeeperThan(text, MAX_NESTING_DEPTH)) {
-        setError(error, "an answer of " + std::to_string(text.size()) + " bytes nests deeper than " +
-                            std::to_string(MAX_NESTING_DEPTH) + " levels");
-        return std::nullopt;
-    }
     try {
-        return rt::Json::parse(text);
+        rt::Json answer;
+        DepthBoundedDomParser builder(answer, MAX_NESTING_DEPTH);
+        // The builder stops the parse only at a nesting too deep; every other
+        // fault throws.
+        if (!rt::Json::sax_parse(text, &builder)) {
+            setError(error, "an answer of " + std::to_string(text.size()) + " bytes nests deeper than " +
+                                std::to_string(MAX_NESTING_DEPTH) + " levels");
+            return std::nullopt;
+        }
+        return answer;
     } catch (const nlohmann::json::parse_error& e) {
         setError(error, "an answer of " + std::to_string(text.size()) + " bytes is not JSON (error at byte " +
                             std::to_string(e.byte) + ")");
@@ -38,37 +73,6 @@ std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::
                             std::to_string(e.id) + ")");
         return std::nullopt;
     }
-}
-
-bool ApiAnswerDecoder::nestsDeeperThan(std::string_view text, std::size_t maxDepth) {
-    std::size_t depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"': inString = true; break;
-            case '[':
-            case '{':
-                if (++depth > maxDepth) return true;
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default: break;
-        }
-    }
-    return false;
 }
 
 }  // namespace hovrel

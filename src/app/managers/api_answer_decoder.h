@@ -13,7 +13,7 @@ namespace hovrel {
 
 // Reads what the server sends: one frame's payload, a zlib stream of UTF-8
 // JSON text. The server is not trusted: what a payload inflates to and how
-// deeply its JSON nests are bounded.
+// deeply its JSON nests are bounded, the depth while the text is parsed.
 class ApiAnswerDecoder {
 public:
     // Inflated answers longer than this are dropped.
@@ -26,10 +26,6 @@ public:
     // given) says why, naming only sizes, positions and error numbers, never
     // the content. Ill-formed UTF-8 is read as U+FFFD, not refused.
     static std::optional<rt::Json> decode(const rt::Bytes& payload, std::string* error = nullptr);
-
-    // Whether the arrays and objects of the JSON `text` nest deeper than
-    // `maxDepth` (brackets inside strings do not count).
-    static bool nestsDeeperThan(std::string_view text, std::size_t maxDepth);
 };
 
 }  // namespace hovrel

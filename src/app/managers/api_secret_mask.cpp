@@ -6,17 +6,12 @@ namespace hovrel {
 namespace {
 constexpr std::string_view SECRET_NAMES[] = {"password", "pass"};
 
-bool isSecretName(std::string_view name, std::initializer_list<std::string_view> extraNames) {
-    return std::find(std::begin(SECRET_NAMES), std::end(SECRET_NAMES), name) != std::end(SECRET_NAMES) ||
-           std::find(extraNames.begin(), extraNames.end(), name) != extraNames.end();
-}
-
 // Masks the secrets of `value` where they stand: each member is visited once
 // and nothing is searched or inserted.
 void maskInPlace(rt::Json& value, std::initializer_list<std::string_view> extraNames) {
     if (value.is_object()) {
         for (auto& [name, member] : value.get_ref<rt::Json::object_t&>()) {
-            if (isSecretName(name, extraNames)) {
+            if (isSecretMemberName(name, extraNames)) {
                 member = SECRET_MASK;
             } else {
                 maskInPlace(member, extraNames);
@@ -27,6 +22,11 @@ void maskInPlace(rt::Json& value, std::initializer_list<std::string_view> extraN
     }
 }
 }  // namespace
+
+bool isSecretMemberName(std::string_view name, std::initializer_list<std::string_view> extraNames) {
+    return std::find(std::begin(SECRET_NAMES), std::end(SECRET_NAMES), name) != std::end(SECRET_NAMES) ||
+           std::find(extraNames.begin(), extraNames.end(), name) != extraNames.end();
+}
 
 rt::Json maskSecrets(const rt::Json& value, std::initializer_list<std::string_view> extraNames) {
     rt::Json masked = value;

@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <string>
 
@@ -11,6 +10,8 @@ namespace rt {
 namespace {
 // zlib counts in 32-bit unsigned units; larger buffers go through in slices.
 constexpr std::size_t kSliceLimit = std::numeric_limits<uInt>::max();
+// The least an inflated stream is given at first; most answers fit.
+constexpr std::size_t kFirstOutputBytes = 16 * 1024;
 
 class InflateStream {
 public:
@@ -47,29 +48,35 @@ Bytes zlibCompress(const Bytes& data) {
 
 Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize) {
     InflateStream inflater;
-    Bytes out;
-    std::array<std::uint8_t, 64 * 1024> chunk{};
+    // Room for one byte past the bound is how inflating past it shows.
+    const std::size_t ceiling = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
+    // One buffer that inflate writes into, doubled whenever it fills.
+    Bytes out(std::min(ceiling, std::max<std::size_t>(kFirstOutputBytes, stream.size() * 4)));
+    std::size_t produced = 0;
     std::size_t consumed = 0;
     int code = Z_OK;
     while (code != Z_STREAM_END) {
-        if (inflater->avail_in == 0) {
-            if (consumed == stream.size()) throw ZlibError("zlib: stream cut short");
+        if (inflater->avail_in == 0 && consumed < stream.size()) {
             const std::size_t slice = std::min(stream.size() - consumed, kSliceLimit);
             inflater->next_in = const_cast<Bytef*>(stream.data() + consumed);
             inflater->avail_in = static_cast<uInt>(slice);
             consumed += slice;
         }
-        inflater->next_out = chunk.data();
-        inflater->avail_out = static_cast<uInt>(chunk.size());
-        code = inflate(inflater.get(), Z_NO_FLUSH);
-        if (code != Z_OK && code != Z_STREAM_END) throw ZlibError(describe(*inflater.get(), code));
-        const std::size_t produced = chunk.size() - inflater->avail_out;
-        if (out.size() + produced > maxSize) {
-            throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
+        if (produced == out.size()) {
+            if (out.size() == ceiling) throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
+            out.resize(std::min(ceiling, std::max<std::size_t>(1, out.size() * 2)));
         }
-        out.insert(out.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(produced));
+        const std::size_t room = std::min(out.size() - produced, kSliceLimit);
+        inflater->next_out = out.data() + produced;
+        inflater->avail_out = static_cast<uInt>(room);
+        code = inflate(inflater.get(), Z_NO_FLUSH);
+        if (code == Z_BUF_ERROR && inflater->avail_in == 0) throw ZlibError("zlib: stream cut short");
+        if (code != Z_OK && code != Z_STREAM_END) throw ZlibError(describe(*inflater.get(), code));
+        produced += room - inflater->avail_out;
+        if (produced > maxSize) throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
     }
     if (inflater->avail_in != 0 || consumed != stream.size()) throw ZlibError("zlib: bytes after the end of the stream");
+    out.resize(produced);
     return out;
 }
 
