@@ -12,7 +12,9 @@
 // menu_group.png, menu_scene.png, menu_relay.png;
 // then, with its own server, the area control screens and the first-run
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
-// type-1 area (ovane) and naming.png (fresh).
+// type-1 area (ovane) and naming.png (fresh), then the remote-control dialogs
+// over the type-1 area: remote_add.png, remote_ir_wait.png, remote_ir_learn.png,
+// remote_favorite.png and remote_air_configure.png.
 // From the settings menu of each login: settings_<name>.png,
 // timezone_<name>.png, ir_length_countdown_<name>.png, monitor_<name>.png,
 // devices_<name>.png and offline_<name>.png.
@@ -181,6 +183,10 @@ public:
         const rt::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
         _stage->pointerDown(centre);
         _stage->pointerUp(centre);
+    }
+
+    std::shared_ptr<hovrel::PanelHandler> topPanelHandler() const {
+        return std::dynamic_pointer_cast<hovrel::PanelHandler>(topPanel());
     }
 
     // The top panel of the stack, the confirmation dialog when one is open.
@@ -364,6 +370,39 @@ bool tourSettings(Tour& tour, const std::string& name) {
     return ok;
 }
 
+// The remote-control dialogs over the type-1 control screen: the add-remote
+// dialog, the IR controller picker, the learning dialog, and the favourite
+// and air-preset dialogs, each as the pads open them.
+bool tourRemoteDialogs(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    const auto& area = hovrel::GroupDeviceManagerOvanePanelHandler::singleton();
+    bool ok = openFirstArea(tour, "ovane", "ovane123", *hovrel::GroupManagerOvanePanelHandler::singleton()) &&
+              runUntil([&] { return area->isActived(); });
+    settle();
+    Route::open(&Route::remoterAdd, {{"groupId", area->groupId()}});
+    ok = tour.shoot("remote_add") && ok;
+    closeTop(tour);
+    Route::open(&Route::irWait, {{"onIrPressed", std::function<void(const std::string&, int)>()}});
+    ok = tour.shoot("remote_ir_wait") && ok;
+    closeTop(tour);
+    Route::open(&Route::irLearn, {{"ir", std::string("-")}, {"irIdx", 0}});
+    ok = tour.shoot("remote_ir_learn") && ok;
+    closeTop(tour);
+    Route::open(&Route::remoterAddFavorite, {{"cbComplete", std::function<bool(const std::string&, int)>()}});
+    settle();
+    for (auto [field, text] : {std::pair{"tfName", "Sports"}, std::pair{"tfChannel", "105"}})
+        if (auto input = std::dynamic_pointer_cast<rt::TextField>(tour.topPanelHandler()->getInstanceSurface(field)))
+            input->setText(text);
+    ok = tour.shoot("remote_favorite") && ok;
+    closeTop(tour);
+    Route::open(&Route::remoterAirConfigure, {{"mode", 2}, {"temp", 26}, {"wind", 1}});
+    ok = tour.shoot("remote_air_configure") && ok;
+    closeTop(tour);
+    area->close();
+    settle();
+    return ok;
+}
+
 }  // namespace
 
 // The account screens, as the owner sees them: the followed accounts (one
@@ -473,6 +512,10 @@ int main(int argc, char** argv) {
     }
     if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";
+        ok = false;
+    }
+    if (demoInstallation && !tourRemoteDialogs(tour)) {
+        std::cerr << "screen_tour: the remote-control dialogs were not all reached\n";
         ok = false;
     }
 

@@ -9,8 +9,12 @@ JSON command per line and reads one JSON reply per line.
                                                          the client reads them afterwards
     {"command": "refuse_login", "ret": -14}              answer the next login with that code
     {"command": "delay", "ms": 500, "opcode": "login"}   hold back the next answer (to that opcode)
+    {"command": "refuse", "opcode": "ir_learn", "ret": -16}
+                                                         answer the next request of that opcode with that code
+    {"command": "fail_next_learning"}                    the next IR learning reports "successed" -1
     {"command": "event", "type": "device_press", "fields": {"deviceId": "..."}, "objects": [...]}
-                                                         send an event to every logged-in client
+                                                         send an event to every logged-in client (such as
+                                                         "ir_press" with "irId": a controller's key pressed)
     {"command": "requests"}                              the requests received so far, masked
 
 Every reply has "ok"; a failed command has "error" too."""
@@ -41,6 +45,8 @@ class ControlChannel:
             "login_without_records": self._login_without_records,
             "refuse_login": self._refuse_login,
             "delay": self._delay,
+            "refuse": self._refuse,
+            "fail_next_learning": self._fail_next_learning,
             "event": self._event,
             "requests": self._requests,
         }
@@ -116,6 +122,17 @@ class ControlChannel:
         if not isinstance(milliseconds, (int, float)) or milliseconds < 0:
             raise CommandError("ms must be a number from 0")
         self._state.controls.delay_next_answer(milliseconds / 1000, command.get("opcode"))
+        return {}
+
+    def _refuse(self, command):
+        opcode, ret = command["opcode"], command["ret"]
+        if not isinstance(opcode, str) or not isinstance(ret, int) or isinstance(ret, bool):
+            raise CommandError("refuse needs an opcode and a whole-number ret")
+        self._state.controls.refuse_next(opcode, ret)
+        return {}
+
+    def _fail_next_learning(self, command):
+        self._state.controls.fail_next_learning()
         return {}
 
     def _event(self, command):

@@ -110,6 +110,10 @@ class Session:
         if self.user is None and opcode not in WITHOUT_LOGIN:
             self.log("%s %r before login refused" % (module, opcode))
             return envelopes.result(seq, ret=envelopes.RET_NOT_LOGGED_IN)
+        refusal = self.controls.take_refusal(opcode)
+        if refusal is not None:
+            self.log("%s %r refused (%d), as the test asked" % (module, opcode, refusal))
+            return envelopes.result(seq, ret=refusal)
         try:
             return handler(self, request)
         except Refusal as refusal:

@@ -10,6 +10,8 @@ class TestControls:
         self._login_refusals = deque()
         self._delays = []
         self._bare_logins = 0
+        self._refusals = []
+        self._learning_failures = 0
 
     def refuse_next_login(self, ret):
         self._login_refusals.append(ret)
@@ -26,6 +28,29 @@ class TestControls:
         if self._bare_logins == 0:
             return False
         self._bare_logins -= 1
+        return True
+
+    def refuse_next(self, opcode, ret):
+        """Answers the next request of `opcode` with the error code `ret`."""
+        self._refusals.append((opcode, ret))
+
+    def take_refusal(self, opcode):
+        """The code to refuse this request with, or None."""
+        for index, (wanted, ret) in enumerate(self._refusals):
+            if wanted == opcode:
+                del self._refusals[index]
+                return ret
+        return None
+
+    def fail_next_learning(self):
+        """The next IR learning reports a failure."""
+        self._learning_failures += 1
+
+    def take_learning_failure(self):
+        """Whether this learning fails."""
+        if self._learning_failures == 0:
+            return False
+        self._learning_failures -= 1
         return True
 
     def delay_next_answer(self, seconds, opcode=None):

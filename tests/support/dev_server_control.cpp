@@ -76,6 +76,12 @@ void DevServerControl::answerNextLoginWithoutRecords() { command({{"command", "l
 
 void DevServerControl::refuseNextLogin(int ret) { command({{"command", "refuse_login"}, {"ret", ret}}); }
 
+void DevServerControl::refuseNext(const std::string& opcode, int ret) {
+    command({{"command", "refuse"}, {"opcode", opcode}, {"ret", ret}});
+}
+
+void DevServerControl::failNextLearning() { command({{"command", "fail_next_learning"}}); }
+
 void DevServerControl::delayNextAnswer(int ms, const std::string& opcode) {
     rt::Json delay = {{"command", "delay"}, {"ms", ms}};
     if (!opcode.empty()) delay["opcode"] = opcode;

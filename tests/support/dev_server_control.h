@@ -33,6 +33,10 @@ public:
     void answerNextLoginWithoutRecords();
     // The next login is answered with `ret`.
     void refuseNextLogin(int ret);
+    // The next request of `opcode` is answered with `ret`.
+    void refuseNext(const std::string& opcode, int ret);
+    // The next IR learning reports a failure ("successed" -1).
+    void failNextLearning();
     // The next answer (to `opcode`, or to any request when empty) leaves
     // `ms` milliseconds late.
     void delayNextAnswer(int ms, const std::string& opcode = "");

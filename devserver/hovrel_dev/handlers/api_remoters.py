@@ -124,7 +124,8 @@ def remoter_delete_custom(session, request):
     key = _key(request)
     customs = dict(remoter.get("customs", {}))
     if key not in customs:
-        raise bad_request("remoter %r has no preset %r" % (remoter["id"], key))
+        # A preset is cleared before it is learned anew, also the first time.
+        return ok(request)
     custom_id = customs.pop(key)
     changed = [installation.change(remoter["id"], customs=customs)]
     if installation.find(custom_id) is not None:

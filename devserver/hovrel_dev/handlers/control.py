@@ -78,9 +78,14 @@ def ir_learn(session, request):
     if slot not in codes and len(codes) >= IR_CODE_SLOTS:
         raise Refusal(envelopes.RET_IR_LIMIT, "IR controller %r is full" % ir["id"])
 
+    fails = session.controls.take_learning_failure()
+
     def learned():
         stored = session.installation.find(ir["id"], ACCESSOR_TYPE_IR)
         if stored is None:
+            return
+        if fails:
+            session.send(envelopes.event("ir_learn", None, irId=ir["id"], irIdx=slot, successed=-1))
             return
         learned_codes = list(stored.get("codes", []))
         if slot not in learned_codes:
