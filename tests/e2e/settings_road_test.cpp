@@ -16,6 +16,7 @@
 #include "app/dialogs/rename_panel_handler.h"
 #include "app/screens/devices/device_manager_panel_handler.h"
 #include "app/screens/devices/device_row_rules.h"
+#include "app/screens/devices/offline_manager_panel_handler.h"
 #include "app/screens/monitor/monitor_item_handler.h"
 #include "app/screens/monitor/monitor_scroll_handler.h"
 #include "app/screens/monitor/monitor_setting_panel_handler.h"
@@ -208,6 +209,23 @@ TEST_F(SettingsRoadTest, AKeyPressedOnASwitchPicksOutItsRowInTheDeviceManager) {
     ASSERT_TRUE(waitForRequests("set_name", 1));
     EXPECT_TRUE(runUntil([&] { return manager->rows()[0]->shownName() == "Reading light"; }));
     EXPECT_EQ(manager->rows()[0]->look(), DEVICE_ROW_PICKED);
+}
+
+TEST_F(SettingsRoadTest, TheDeviceManagersOfflineButtonListsTheRelaysOfOfflineNodes) {
+    logInAs("owner", "owner123");
+    openMenuFromHome();
+    tapMenuRow("Device Setting");
+    const auto& manager = DeviceManagerPanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return manager->isActived() && atRest(); }));
+    tap(*manager->getInstanceSurface("btnOffline"));
+    const auto& offline = OfflineManagerPanelHandler::singleton();
+    ASSERT_TRUE(runUntil([&] { return offline->isActived() && atRest() && !offline->rows().empty(); }));
+    std::vector<std::string> names;
+    for (const auto& row : offline->rows()) names.push_back(row->shownName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Garden lights"}));
+    EXPECT_TRUE(stage->keyDown(rt::KeyCode::BACK));
+    EXPECT_TRUE(runUntil([&] { return !offline->isActived(); }));
+    EXPECT_TRUE(manager->isActived());
 }
 
 }  // namespace
