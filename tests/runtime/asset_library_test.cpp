@@ -138,6 +138,7 @@ TEST_F(Assets, FaultsInAPackageNameTheFileAndThePlace) {
         {R"({"bitmaps": {"b": {"palette": {"#": "#000000"}, "rows": ["##", "#"]}}})", "bitmaps.b: row 1 differs in length"},
         {R"({"bitmaps": {"b": {"width": 2, "height": 2, "data": "eJz7z8DwH4gaAA95A34="}}})", "bitmaps.b: the data does not inflate"},
         {R"({"classes": {"A": {"x": 1e400}}})", "ext.json: not valid JSON"},
+        {R"({"classes": {"A": {"filters": [{"type": "colorMatrix"}]}}})", "classes.A.filters[0].matrix: expected a list of 20 numbers"},
         {R"({"classes": {"SampleCard": {}}, "templates": {}})", ""},
     };
     for (const auto& c : cases) {

@@ -149,8 +149,10 @@ std::uint32_t AssetCompiler::colour(const Json& def, const char* key, std::uint3
 
 std::vector<double> AssetCompiler::numbers(const Json& def, const char* key, std::size_t count, const Scope& scope) {
     const Scope here = scope.at(key);
+    const std::string expected = "expected a list of " + std::to_string(count) + " numbers";
+    if (!def.contains(key)) here.fail(expected);
     const Json list = resolve(def[key], here);
-    if (!list.is_array() || list.size() != count) here.fail("expected a list of " + std::to_string(count) + " numbers");
+    if (!list.is_array() || list.size() != count) here.fail(expected);
     std::vector<double> result;
     for (std::size_t i = 0; i < count; ++i) result.push_back(numberOf(list[i], here.item(i, list[i])));
     return result;
