@@ -1,5 +1,6 @@
 #include "app/managers/utility.h"
 #include "runtime/display/sprite.h"
+#include "runtime/json/json.h"
 #include "support/process_fixture.h"
 
 #include <cstdlib>

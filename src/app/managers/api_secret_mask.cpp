@@ -1,5 +1,7 @@
 #include "app/managers/api_secret_mask.h"
 
+#include "runtime/json/json.h"
+
 #include <algorithm>
 
 namespace hovrel {

@@ -2,7 +2,7 @@
 
 #include "app/managers/language_table.h"
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <string>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "framework/log/log.h"
 #include "framework/misc/process_state.h"
 #include "runtime/display/display_object.h"
+#include "runtime/json/json.h"
 #include "runtime/loop.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "runtime/display/geometry.h"
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <cstdint>
 #include <functional>

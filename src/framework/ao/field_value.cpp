@@ -1,5 +1,7 @@
 #include "framework/ao/field_value.h"
 
+#include "runtime/json/json.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>

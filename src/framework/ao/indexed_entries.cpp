@@ -2,6 +2,7 @@
 
 #include "framework/ao/field_value.h"
 #include "framework/log/log.h"
+#include "runtime/json/json.h"
 
 #include <algorithm>
 #include <string>
