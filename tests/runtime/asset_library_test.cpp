@@ -139,6 +139,7 @@ TEST_F(Assets, FaultsInAPackageNameTheFileAndThePlace) {
         {R"({"bitmaps": {"b": {"width": 2, "height": 2, "data": "eJz7z8DwH4gaAA95A34="}}})", "bitmaps.b: the data does not inflate"},
         {R"({"classes": {"A": {"x": 1e400}}})", "ext.json: not valid JSON"},
         {R"({"classes": {"A": {"filters": [{"type": "colorMatrix"}]}}})", "classes.A.filters[0].matrix: expected a list of 20 numbers"},
+        {R"({"bitmaps": {"b": {"width": 1e23, "height": 1, "data": ""}}})", "bitmaps.b: too many pixels"},
         {R"({"classes": {"SampleCard": {}}, "templates": {}})", ""},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "runtime/assets/bitmap_decoding.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -59,6 +60,10 @@ std::string describe(const Json& value) {
     const std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
+
+// A bitmap's width or height as an int; sizes beyond an int read as the
+// largest int (the decoder refuses them as too many pixels).
+int pixelCount(double size) { return static_cast<int>(std::clamp(size, -1.0, static_cast<double>(INT_MAX))); }
 
 }  // namespace
 
@@ -559,7 +564,7 @@ std::shared_ptr<const BitmapData> AssetCompiler::compileBitmap(const std::string
             }
             data = decodePaletteRows(rows, palette);
         } else if (def.contains("data")) {
-            data = decodeRgbaData(static_cast<int>(number(def, "width", 0, scope)), static_cast<int>(number(def, "height", 0, scope)),
+            data = decodeRgbaData(pixelCount(number(def, "width", 0, scope)), pixelCount(number(def, "height", 0, scope)),
                                   text(def, "data", "", scope));
         } else {
             scope.fail("a bitmap needs \"rows\" with a \"palette\", or \"width\", \"height\" and \"data\"");
