@@ -15,7 +15,6 @@
 #include "app/screens/accounts/register_user_create_panel_handler.h"
 #include "app/screens/accounts/register_user_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
-#include "app/screens/screen_routes.h"
 #include "framework/misc/process_state.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -52,14 +51,17 @@ protected:
         for (const auto& row : rows(screen, list)) found.push_back(textOf(*row, field));
         return found;
     }
-    // The account screens are reached through their routes, which the
-    // system settings menu's rows open.
-    void openRoute(const ScreenRoutes::Route ScreenRoutes::*route) { ASSERT_TRUE(ScreenRoutes::open(route)); }
+    // Opens an account screen from the home screen through its row of the
+    // system settings menu.
+    void openFromSettings(const std::string& row) {
+        openSettingsMenu();
+        tapSettingsRow(row);
+    }
 };
 
 TEST_F(AccountsEndToEndTest, FollowingNeedsTheRightPasswordAndTheMessageSwitchesComeBackFromTheServer) {
     logInAs("owner", "owner123");
-    openRoute(&ScreenRoutes::notificationAccounts);
+    openFromSettings("Message Setting");
     const auto& accounts = *NotificationAccountsPanelHandler::singleton();
     ASSERT_TRUE(runUntil([&] {
         return accounts.isActived() &&
@@ -114,7 +116,7 @@ TEST_F(AccountsEndToEndTest, FollowingNeedsTheRightPasswordAndTheMessageSwitches
 
 TEST_F(AccountsEndToEndTest, AnAliasCreatedHereLogsIn) {
     logInAs("owner", "owner123");
-    openRoute(&ScreenRoutes::registerUser);
+    openFromSettings("Alias Setting");
     const auto& aliases = *RegisterUserPanelHandler::singleton();
     ASSERT_TRUE(runUntil([&] { return aliases.isActived() && atRest(); }));
     tap(*aliases.getInstanceSurface("btnCreate"));
@@ -144,7 +146,7 @@ TEST_F(AccountsEndToEndTest, AChangedPasswordIsTheOneTheNextAutomaticLoginUses) 
     StorageManager::saveLoginSetting();
     root = HovrelMobile::launch(stage, HovrelMobile::Server{{server().host()}, server().port()});
     ASSERT_TRUE(runUntil([&] { return onHome() && atRest(); }));
-    openRoute(&ScreenRoutes::password);
+    openFromSettings("Change Password");
     const auto& screen = *PasswordPanelHandler::singleton();
     ASSERT_TRUE(runUntil([&] { return screen.isActived() && atRest(); }));
     type(screen, "tfOrigin", "ovane123");

@@ -5,12 +5,17 @@
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/settings/menu_button_item_handler.h"
+#include "app/screens/settings/system_setting_panel_handler.h"
+#include "app/screens/settings/system_setting_scroll_handler.h"
 #include "framework/ui/panel_manager.h"
 #include "runtime/display/stage.h"
 #include "runtime/text/text_field.h"
 #include "runtime/tween/tween.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace hovrel::testing {
 
@@ -68,6 +73,53 @@ void UiEndToEndTest::tapOk() {
     ASSERT_TRUE(dialog) << "no dialog on top";
     tap(*dialog->getInstanceSurface("btnYES2"));
     ASSERT_TRUE(runUntil([&] { return topDialog() != dialog && atRest(); })) << "the dialog stayed";
+}
+
+namespace {
+
+constexpr std::size_t LEAST_MENU_ROWS = 9;
+constexpr int DRAG_TRIES = 4;
+constexpr int FLING_LIMIT_MS = 1500;
+
+std::string captionOf(const rt::DisplayObject* button) {
+    auto drawn = dynamic_cast<const rt::DisplayObjectContainer*>(button);
+    auto field = drawn ? std::dynamic_pointer_cast<rt::TextField>(drawn->getChildByName("tfCaption")) : nullptr;
+    return field ? field->text() : "";
+}
+
+std::vector<std::shared_ptr<rt::DisplayObject>> settingsRowButtons() {
+    std::vector<std::shared_ptr<rt::DisplayObject>> buttons;
+    for (const auto& item : SystemSettingPanelHandler::singleton()->list()->items())
+        buttons.push_back(item->getInstanceSurface(MenuButtonItemHandler::BUTTON));
+    return buttons;
+}
+
+}  // namespace
+
+void UiEndToEndTest::openSettingsMenu() {
+    const auto& ovane = GroupManagerOvanePanelHandler::singleton();
+    const auto& plain = GroupManagerPanelHandler::singleton();
+    const auto& home = ovane->isActived() ? static_cast<const PanelHandler&>(*ovane) : static_cast<const PanelHandler&>(*plain);
+    tap(*home.getInstanceSurface("btnSetting"));
+    ASSERT_TRUE(runUntil([] {
+        const auto buttons = settingsRowButtons();
+        return SystemSettingPanelHandler::singleton()->isActived() && atRest() && buttons.size() >= LEAST_MENU_ROWS &&
+               std::all_of(buttons.begin(), buttons.end(), [](const auto& button) { return button != nullptr; });
+    })) << "the settings menu did not open";
+}
+
+void UiEndToEndTest::tapSettingsRow(const std::string& caption) {
+    for (const auto& button : settingsRowButtons()) {
+        if (!button || captionOf(button.get()) != caption) continue;
+        const auto inView = [&] { return pointer->centreOf(*button).y <= HovrelMobile::WINDOW_HEIGHT - 60; };
+        for (int drag = 0; drag < DRAG_TRIES && !inView(); ++drag) {
+            pointer->drag({320, 800}, {320, 400});
+            runUntil(inView, FLING_LIMIT_MS);
+        }
+        tap(*button);
+        return;
+    }
+    ADD_FAILURE() << "no settings row " << caption;
 }
 
 int UiEndToEndTest::requestsOf(const std::string& opcode) {

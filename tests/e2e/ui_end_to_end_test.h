@@ -58,6 +58,13 @@ protected:
     // Taps the top dialog's OK and waits until that dialog has gone.
     void tapOk();
 
+    // Opens the system settings menu with the home screen's settings button
+    // and waits until its rows are drawn and at rest.
+    void openSettingsMenu();
+    // Taps the settings menu's row captioned `caption`, dragged into view
+    // first; wait for what the row opens.
+    void tapSettingsRow(const std::string& caption);
+
     // How many requests with `opcode` the server received so far.
     int requestsOf(const std::string& opcode);
     // Waits until the server received `count` requests with `opcode`.
