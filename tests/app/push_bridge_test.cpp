@@ -1,5 +1,6 @@
 #include "app/managers/platform_android_manager.h"
 #include "app/notification/notification_extension.h"
+#include "runtime/json/json.h"
 #include "support/process_fixture.h"
 #include "support/recording_extension.h"
 

@@ -1,5 +1,7 @@
 #include "support/recording_extension.h"
 
+#include "runtime/json/json.h"
+
 #include <stdexcept>
 
 namespace rt::testing {

@@ -2,7 +2,7 @@
 
 #include "framework/ui/popup_panel_handler.h"
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <memory>
 #include <vector>

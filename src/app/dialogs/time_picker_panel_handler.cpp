@@ -1,7 +1,8 @@
 #include "app/dialogs/time_picker_panel_handler.h"
 
-#include "app/screens/panel_singleton.h"
 #include "app/dialogs/picker_wheel.h"
+#include "app/screens/panel_singleton.h"
+#include "runtime/json/json.h"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 #include "app/managers/api_answer_decoder.h"
 
+#include "runtime/json/json.h"
 #include "runtime/net/zlib_codec.h"
 #include "runtime/text/utf.h"
 

@@ -2,7 +2,7 @@
 
 #include "runtime/net/bytes.h"
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <cstddef>
 #include <optional>

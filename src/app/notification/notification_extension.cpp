@@ -2,6 +2,7 @@
 
 #include "framework/log/log.h"
 #include "runtime/extensions/extension_registry.h"
+#include "runtime/json/json.h"
 
 namespace hovrel {
 

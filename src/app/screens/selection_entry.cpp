@@ -1,5 +1,7 @@
 #include "app/screens/selection_entry.h"
 
+#include "runtime/json/json.h"
+
 namespace hovrel {
 
 std::optional<std::string> SelectionEntry::deviceId(const rt::Json& entry) {

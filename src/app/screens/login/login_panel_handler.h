@@ -3,7 +3,7 @@
 #include "framework/ui/popup_panel_handler.h"
 #include "runtime/display/event_dispatcher.h"
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screens/logs/record_list_panel_handler.h"
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <functional>
 #include <memory>

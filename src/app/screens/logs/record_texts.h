@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/json/json.h"
+#include "runtime/json/json_fwd.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #include "app/screens/remote/ir_events.h"
 
 #include "framework/ao/field_value.h"
+#include "runtime/json/json.h"
 
 #include <limits>
 

@@ -1,6 +1,7 @@
 #include "app/screens/remote/key_entry.h"
 
 #include "framework/ao/field_value.h"
+#include "runtime/json/json.h"
 
 namespace hovrel {
 
