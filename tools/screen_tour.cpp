@@ -9,7 +9,8 @@
 // gives the error dialog, then with its own, which reaches the home screen.
 // Files: login.png, error_dialog.png, home_<name>.png; with the first login
 // also compose_name.png, compose_selection_group.png, compose_selection_scene.png,
-// menu_group.png, menu_scene.png, menu_relay.png;
+// menu_group.png, menu_scene.png, menu_relay.png, schedule_relay.png,
+// schedule_scene.png, ir_detected_setting.png;
 // then, with its own server, the area control screens and the first-run
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh), then the remote-control dialogs
@@ -40,6 +41,7 @@
 #include "app/managers/helper_manager.h"
 #include "app/objects/gateway.h"
 #include "app/objects/mobile_group.h"
+#include "app/objects/mobile_scene.h"
 #include "app/objects/node.h"
 #include "app/objects/relay.h"
 #include "app/screens/area/group_device_manager_ovane_panel_handler.h"
@@ -403,6 +405,53 @@ bool tourRemoteDialogs(Tour& tour) {
     return ok;
 }
 
+// The schedule editors of the first relay that has schedule records and of
+// a scene, and the auto turn-on dialog of the IR switch's relay.
+bool tourSchedules(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    const auto& factory = hovrel::AccessorFactory::singleton();
+    const auto& gateway = hovrel::HelperManager::gateway();
+    std::string relayId;
+    std::string irRelayId;
+    std::string sceneId;
+    if (gateway) {
+        for (const auto& nodeId : gateway->nodes()) {
+            auto node = factory.loadFromCacheAs<hovrel::Node>(nodeId);
+            if (!node) continue;
+            for (const auto& deviceId : node->devices()) {
+                auto relay = factory.loadFromCacheAs<hovrel::Relay>(deviceId);
+                if (!relay) continue;
+                if (relayId.empty() && !relay->schedules().empty()) relayId = deviceId;
+                if (irRelayId.empty() && node->definition() == hovrel::Node::NODE_DEFINE_IRSWITCH) irRelayId = deviceId;
+            }
+        }
+        // The last scene of the first group that has scenes (the scenes are read when the editor opens).
+        for (const auto& groupId : gateway->groups())
+            if (auto group = factory.loadFromCacheAs<hovrel::MobileGroup>(groupId); group && sceneId.empty() && !group->scenes().empty())
+                sceneId = group->scenes().back();
+    }
+    struct Shot {
+        const hovrel::ScreenRoute Route::*route;
+        const char* key;
+        std::string id;
+        const char* name;
+    };
+    const Shot shots[] = {
+        {&Route::scheduleRelay, "relayId", relayId, "schedule_relay"},
+        {&Route::scheduleScene, "mobileSceneId", sceneId, "schedule_scene"},
+        {&Route::irDetectedSetting, "relayId", irRelayId, "ir_detected_setting"},
+    };
+    bool ok = true;
+    for (const Shot& shot : shots) {
+        const auto before = tour.topPanel();
+        Route::open(shot.route, {{shot.key, shot.id}});
+        const bool opened = runUntil([&] { return tour.topPanel() != before; });
+        ok = opened && tour.shoot(shot.name) && ok;
+        if (opened) closeTop(tour);
+    }
+    return ok;
+}
+
 }  // namespace
 
 // The account screens, as the owner sees them: the followed accounts (one
@@ -509,6 +558,7 @@ int main(int argc, char** argv) {
         ok = home && tourSettings(tour, name) && ok;
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourMenus(tour) && ok;
+        if (home && name == options->logins.front().first) ok = tourSchedules(tour) && ok;
     }
     if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";

@@ -13,6 +13,7 @@
 #include "app/screens/login/login_routes.h"
 #include "app/screens/logs/logs_routes.h"
 #include "app/screens/menus/menu_routes.h"
+#include "app/screens/schedule/schedule_routes.h"
 #include "app/screens/remote/remote_routes.h"
 #include "app/screens/settings/settings_routes.h"
 #include "app/screens/trace/trace_routes.h"
@@ -55,6 +56,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installTraceRoutes();
     installMonitorRoutes();
     installDevicesRoutes();
+    installScheduleRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

@@ -57,5 +57,22 @@ TEST_F(FamilyAssetsTest, TheMenusHaveTheirEntriesHelpAndBack) {
     });
 }
 
+TEST_F(FamilyAssetsTest, TheScheduleEditorsAndTheAutoTurnOnDialogHaveTheirControls) {
+    const std::vector<std::string> editor = {"tfTitle", "tfInfoEnable", "tfInfoOpen", "tfInfoLoop", "btnEnable", "btnOpenDate",
+                                             "btnOpenTime", "tfLoop", "btnHelp", "btnCancel", "btnConfirm"};
+    std::vector<std::string> relay = editor;
+    relay.insert(relay.end(), {"tfInfoClose", "btnOpenEnable", "btnCloseEnable", "btnCloseDate", "btnCloseTime"});
+    expectChildren({
+        {"PanelScheduleRelay", relay},
+        {"PanelScheduleScene", editor},
+        {"PanelIrDetectedSetting", {"tfTitle", "btnHelp", "tfFrom", "tfTo", "tfDelayClose", "btnFrom", "btnTo", "btnInvalid",
+                                    "btnTime", "tfDelay", "btnReturn", "btnConfirm"}},
+    });
+    auto panel = rt::AssetLibrary::builtIn().createClip("PanelScheduleRelay");
+    for (const char* toggle : {"btnEnable", "btnOpenEnable", "btnCloseEnable"}) EXPECT_EQ(framesOf(*panel, toggle), 4) << toggle;
+    auto ir = rt::AssetLibrary::builtIn().createClip("PanelIrDetectedSetting");
+    for (const char* radio : {"btnInvalid", "btnTime"}) EXPECT_EQ(framesOf(*ir, radio), 4) << radio;
+}
+
 }  // namespace
 }  // namespace hovrel::testing

@@ -2,6 +2,7 @@
 
 #include "app/screens/compose/compose_routes.h"
 #include "app/screens/menus/menu_routes.h"
+#include "app/screens/schedule/schedule_routes.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -18,6 +19,7 @@ constexpr double TAP_DELIVERY_MS = 250;
 InstallationTest::InstallationTest() {
     installComposeRoutes();
     installMenuRoutes();
+    installScheduleRoutes();
 }
 
 ScreenTest::Json InstallationTest::nodeRecord(const std::string& id, int definition, Json devices, const std::string& gateway) {

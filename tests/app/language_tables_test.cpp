@@ -52,8 +52,8 @@ TEST_F(LanguageTablesTest, ThreeTablesOfTextsAreCompiledIn) {
 
 TEST_F(LanguageTablesTest, KeySetsDifferOnlyWhereTheTablesDo) {
     const Keys en = keysOf("en"), cn = keysOf("zh-CN"), tw = keysOf("zh-TW");
-    EXPECT_EQ(en.size(), 409u);
-    EXPECT_EQ(cn.size(), 408u);
+    EXPECT_EQ(en.size(), 410u);
+    EXPECT_EQ(cn.size(), 409u);
     EXPECT_EQ(cn, tw);
     Keys enOnly, cnOnly;
     std::set_difference(en.begin(), en.end(), cn.begin(), cn.end(), std::inserter(enOnly, enOnly.end()));
@@ -66,7 +66,7 @@ TEST_F(LanguageTablesTest, EachKeyFamilyHasItsCount) {
     // prefix -> keys in "en", keys in the Chinese tables
     const std::map<std::string, std::pair<int, int>> FAMILIES = {
         {"api_error_", {16, 16}},   {"button_caption_", {85, 85}}, {"column_", {9, 9}},
-        {"confirm_", {45, 45}},     {"device_action_state_", {3, 3}}, {"device_state_", {4, 4}},
+        {"confirm_", {46, 46}},     {"device_action_state_", {3, 3}}, {"device_state_", {4, 4}},
         {"help_", {9, 9}},          {"info_", {59, 59}},           {"ir_length_", {3, 3}},
         {"log_", {5, 5}},           {"notify_body_", {38, 38}},    {"notify_title_", {38, 38}},
         {"panel_title_", {38, 37}}, {"schedule_", {2, 2}},         {"source_", {5, 5}},

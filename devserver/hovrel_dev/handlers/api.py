@@ -12,7 +12,7 @@ from ..installation import (
     ACCESSOR_TYPE_REMOTER,
 )
 from ..timezones import zones
-from . import api_accounts, api_groups, api_monitoring, api_remoters
+from . import api_accounts, api_groups, api_monitoring, api_remoters, api_schedules
 from .common import bad_request, existing, gateway, gateway_id, integer, log_action, now, ok, text
 
 # What "set_name" renames, with the operation-log type of each.
@@ -114,6 +114,7 @@ HANDLERS.update(api_groups.HANDLERS)
 HANDLERS.update(api_accounts.HANDLERS)
 HANDLERS.update(api_remoters.HANDLERS)
 HANDLERS.update(api_monitoring.HANDLERS)
+HANDLERS.update(api_schedules.HANDLERS)
 
 # Opcodes that a session may send before it logs in.
 WITHOUT_LOGIN = frozenset({"login", "logout", "client_log"})

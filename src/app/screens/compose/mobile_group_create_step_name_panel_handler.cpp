@@ -2,6 +2,7 @@
 
 #include "app/dialogs/screen_message.h"
 #include "app/managers/language_manager.h"
+#include "app/screens/captioned_button.h"
 #include "app/screens/closing_back_key.h"
 #include "app/screens/panel_singleton.h"
 #include "framework/ui/components/button_handler.h"
@@ -27,10 +28,7 @@ const std::shared_ptr<MobileGroupCreateStepNamePanelHandler>& MobileGroupCreateS
 
 MobileGroupCreateStepNamePanelHandler::MobileGroupCreateStepNamePanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>(BTN_PREV)
-        ->setCaption(LanguageManager::singleton().translate("button_caption_create_group_prev_step"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachCaptionedButton(*this, BTN_PREV, "button_caption_create_group_prev_step", [this] { close(); });
     _name = std::make_shared<TextHandler>(TF_NAME);
     _name->attach(*this);
 }

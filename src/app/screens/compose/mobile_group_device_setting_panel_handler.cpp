@@ -10,6 +10,7 @@
 #include "app/objects/relay.h"
 #include "app/objects/remoter.h"
 #include "app/objects/remoter_custom.h"
+#include "app/screens/captioned_button.h"
 #include "app/screens/closing_back_key.h"
 #include "app/screens/compose/device_selection_row.h"
 #include "app/screens/demo_account_guard.h"
@@ -55,16 +56,9 @@ const std::shared_ptr<MobileGroupDeviceSettingPanelHandler>& MobileGroupDeviceSe
 }
 
 MobileGroupDeviceSettingPanelHandler::MobileGroupDeviceSettingPanelHandler() {
-    const LanguageManager& language = LanguageManager::singleton();
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnConfirm")
-        ->setCaption(language.translate("button_caption_create_group_confirm"))
-        .setClickHandler([this](int) { confirm(); })
-        .attach(*this);
-    std::make_shared<ButtonHandler>("btnCancel")
-        ->setCaption(language.translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachCaptionedButton(*this, "btnConfirm", "button_caption_create_group_confirm", [this] { confirm(); });
+    attachCaptionedButton(*this, "btnCancel", "button_caption_return", [this] { close(); });
 }
 
 MobileGroupDeviceSettingPanelHandler::~MobileGroupDeviceSettingPanelHandler() = default;

@@ -6,6 +6,7 @@
 #include "app/dialogs/screen_message.h"
 #include "app/managers/api.h"
 #include "app/managers/language_manager.h"
+#include "app/screens/captioned_button.h"
 #include "app/screens/closing_back_key.h"
 #include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/button_helper.h"
@@ -18,10 +19,7 @@ namespace hovrel {
 
 SettingMenuPanelHandler::SettingMenuPanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachCaptionedButton(*this, "btnReturn", "button_caption_return", [this] { close(); });
 }
 
 void SettingMenuPanelHandler::showTitle(const char* key) const {

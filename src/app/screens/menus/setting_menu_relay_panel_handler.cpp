@@ -4,6 +4,7 @@
 #include "app/managers/language_manager.h"
 #include "app/objects/node.h"
 #include "app/objects/relay.h"
+#include "app/screens/captioned_button.h"
 #include "app/screens/panel_singleton.h"
 #include "app/screens/screen_routes.h"
 #include "framework/task/latest_task.h"
@@ -21,17 +22,11 @@ const std::shared_ptr<SettingMenuRelayPanelHandler>& SettingMenuRelayPanelHandle
 }
 
 SettingMenuRelayPanelHandler::SettingMenuRelayPanelHandler() {
-    const LanguageManager& language = LanguageManager::singleton();
-    std::make_shared<ButtonHandler>("btnRename")
-        ->setCaption(language.translate("button_caption_rename"))
-        .setClickHandler([this](int) { rename(); })
-        .attach(*this);
-    std::make_shared<ButtonHandler>("btnSchedule")
-        ->setCaption(language.translate("button_caption_schedule"))
-        .setClickHandler([this](int) { ScreenRoutes::open(&ScreenRoutes::scheduleRelay, {{"relayId", _relayId}}); })
-        .attach(*this);
+    attachCaptionedButton(*this, "btnRename", "button_caption_rename", [this] { rename(); });
+    attachCaptionedButton(*this, "btnSchedule", "button_caption_schedule",
+                          [this] { ScreenRoutes::open(&ScreenRoutes::scheduleRelay, {{"relayId", _relayId}}); });
     _irSetting = std::make_shared<ButtonHandler>("btnIrDetectedSetting");
-    _irSetting->setCaption(language.translate("button_caption_ir_detected_setting"))
+    _irSetting->setCaption(LanguageManager::singleton().translate("button_caption_ir_detected_setting"))
         .setClickHandler([this](int) { ScreenRoutes::open(&ScreenRoutes::irDetectedSetting, {{"relayId", _relayId}}); })
         .attach(*this);
     std::make_shared<ButtonHelpHandler>("help_setting_menu_relay")->attach(*this);
