@@ -9,10 +9,9 @@
 #include "app/screens/menus/setting_menu_mobile_group_panel_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "runtime/display/movie_clip.h"
-#include "screen_end_to_end_test.h"
+#include "screen_road_test.h"
 
 #include <gtest/gtest.h>
-
 
 namespace hovrel::testing {
 namespace {
@@ -20,69 +19,71 @@ namespace {
 constexpr const char* LIVING = "mobile_group_living";
 constexpr const char* KETTLE = "00:12:4B:00:1A:00:00:02_4";
 
-class SettingMenusEndToEndTest : public ScreenEndToEndTest {
+class SettingMenusRoadTest : public ScreenRoadTest {
 protected:
-    std::vector<std::shared_ptr<rt::MovieClip>> homeRows() const {
-        return listItems(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-            GroupManagerPanelHandler::singleton()->getInstanceSurface("groupList")));
+    static std::vector<std::shared_ptr<rt::MovieClip>> homeRows() {
+        return listItems(listOf(*GroupManagerPanelHandler::singleton(), "groupList"));
     }
-    std::vector<std::string> homeRowNames() const {
+    static std::vector<std::string> homeRowNames() {
         std::vector<std::string> names;
         for (const auto& row : homeRows())
             if (auto setting = std::dynamic_pointer_cast<rt::MovieClip>(row->getChildByName("btnSetting")))
                 names.push_back(textOf(*setting, "tfName"));
         return names;
     }
-    std::shared_ptr<MobileGroup> living() const { return AccessorFactory::singleton().loadFromCacheAs<MobileGroup>(LIVING); }
-    const std::shared_ptr<SettingMenuMobileGroupPanelHandler>& menu() const { return SettingMenuMobileGroupPanelHandler::singleton(); }
-    std::shared_ptr<rt::MovieClip> selectionRow(const std::string& name) const {
-        const auto& selection = *MobileGroupDeviceSettingPanelHandler::singleton();
-        for (const auto& row : listItems(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-                 selection.getInstanceSurface(MobileGroupDeviceSettingPanelHandler::DEVICE_LIST))))
-            if (textOf(*row, "tfDeviceName") == name) return row;
-        return nullptr;
+    static std::shared_ptr<MobileGroup> living() { return AccessorFactory::singleton().loadFromCacheAs<MobileGroup>(LIVING); }
+    static const std::shared_ptr<SettingMenuMobileGroupPanelHandler>& menu() { return SettingMenuMobileGroupPanelHandler::singleton(); }
+    void openMenu() {
+        ASSERT_TRUE(pressUntil(*homeRows().front()->getChildByName("btnSetting"), [] { return menu()->isActived(); }));
+    }
+    void tapEntry(const char* entry, const std::function<bool()>& done) {
+        ASSERT_TRUE(tapUntil(*menu()->getInstanceSurface(entry), done)) << entry;
     }
 };
 
-TEST_F(SettingMenusEndToEndTest, RenameSettingAndDeleteOfAGroupTakeEffectThroughTheRecordsThatComeBack) {
-    ASSERT_TRUE(logInAs("owner", "owner123"));
+TEST_F(SettingMenusRoadTest, RenameSettingAndDeleteOfAGroupTakeEffectThroughTheRecordsThatComeBack) {
+    logInAs("owner", "owner123");
     ASSERT_EQ(homeRowNames().front(), "Living room");
-    press(*homeRows().front()->getChildByName("btnSetting"));
-    ASSERT_TRUE(menu()->isActived());
+    openMenu();
 
-    tapChild(*menu(), "btnRename");
-    typeInto(*RenamePanelHandler::singleton(), "tfName", "Lounge");
-    tapChild(*RenamePanelHandler::singleton(), "btnConfirm");
-    EXPECT_EQ(awaitDialog(), "Rename operation succeeds.");
-    tapOk();
-    EXPECT_TRUE(runUntil([&] { return homeRowNames().front() == "Lounge"; }));
+    const auto& rename = RenamePanelHandler::singleton();
+    tapEntry("btnRename", [&] { return rename->isActived(); });
+    typeInto(*rename, "tfName", "Lounge");
+    tap(*rename->getInstanceSurface("btnConfirm"));
+    EXPECT_EQ(dialogText(), "Rename operation succeeds.");
+    confirmDialog();
+    EXPECT_TRUE(runUntil([] { return homeRowNames().front() == "Lounge"; }));
 
-    tapChild(*menu(), "btnSetting");
-    ASSERT_TRUE(runUntil([&] { return selectionRow("Kettle") != nullptr; }));
-    settle();
-    tap(*selectionRow("Kettle")->getChildByName("btnClose"));  // no longer a member
-    tapChild(*MobileGroupDeviceSettingPanelHandler::singleton(), "btnConfirm");
-    EXPECT_EQ(awaitDialog(), "Area setting succeeds.");
-    tapOk();
+    const auto& selection = MobileGroupDeviceSettingPanelHandler::singleton();
+    tapEntry("btnSetting", [&] { return selection->isActived(); });
+    std::shared_ptr<rt::MovieClip> kettle;
+    ASSERT_TRUE(runUntil([&] {
+        return (kettle = itemShowing(listOf(*selection, MobileGroupDeviceSettingPanelHandler::DEVICE_LIST), "tfDeviceName", "Kettle")) &&
+               atRest();
+    }));
+    ASSERT_TRUE(tapUntil(*kettle->getChildByName("btnClose"), [&] { return selection->settings().size() == 2; }));  // no longer a member
+    tap(*selection->getInstanceSurface("btnConfirm"));
+    EXPECT_EQ(dialogText(), "Area setting succeeds.");
+    confirmDialog();
     EXPECT_FALSE(living()->slaves().contains(KETTLE));
     EXPECT_EQ(living()->name(), "Lounge");
-    EXPECT_EQ(requestsOf("mobile_group_configure").back()["name"], "Lounge");
+    EXPECT_EQ(requestsWith("mobile_group_configure").back()["name"], "Lounge");
 
-    tapChild(*menu(), "btnDelete");
-    EXPECT_EQ(topDialogText(), "Do you really want to delete 'Lounge'?");
-    tapOk();
-    EXPECT_TRUE(runUntil([&] { return homeRowNames() == std::vector<std::string>{"Bedroom"}; }));
-    EXPECT_TRUE(runUntil([&] { return !menu()->isActived(); }));
+    tapEntry("btnDelete", [&] { return topDialog() != nullptr; });
+    EXPECT_EQ(dialogText(), "Do you really want to delete 'Lounge'?");
+    confirmDialog();
+    EXPECT_TRUE(runUntil([] { return homeRowNames() == std::vector<std::string>{"Bedroom"}; }));
+    EXPECT_TRUE(runUntil([] { return !menu()->isActived(); }));
 }
 
-TEST_F(SettingMenusEndToEndTest, TheDemoAccountsDeleteIsRefusedAfterTheQuestion) {
-    ASSERT_TRUE(logInAs("guest", "guest123"));
-    press(*homeRows().front()->getChildByName("btnSetting"));
-    tapChild(*menu(), "btnDelete");
-    tapOk();
-    EXPECT_EQ(awaitDialog(), "The demo account can not use function!");
-    tapOk();
-    EXPECT_TRUE(requestsOf("del_mobile_group").empty());
+TEST_F(SettingMenusRoadTest, TheDemoAccountsDeleteIsRefusedAfterTheQuestion) {
+    logInAs("guest", "guest123");
+    openMenu();
+    tapEntry("btnDelete", [&] { return topDialog() != nullptr; });
+    confirmDialog();
+    EXPECT_EQ(dialogText(), "The demo account can not use function!");
+    confirmDialog();
+    EXPECT_EQ(requestsOf("del_mobile_group"), 0);
     EXPECT_TRUE(menu()->isActived());
 }
 
