@@ -32,6 +32,7 @@ Frames framesReadIn(const rt::Bytes& stream, const std::vector<std::size_t>& pie
                             stream.begin() + static_cast<std::ptrdiff_t>(at + size)));
         at += size;
     }
+    loop->runPending();  // the frames past a turn's batch
     return frames;
 }
 

@@ -195,5 +195,43 @@ TEST_F(ConnectionTest, ReconnectedFromItsReceiveHandlerItReadsOnlyTheNewSocket) 
     EXPECT_EQ(events, (std::vector<std::string>{"data:one", "connect", "data:three"}));
 }
 
+// A burst of frames: each turn of the loop hands on at most one batch, bytes
+// that arrive meanwhile wait their turn in order, and a reading deferred for
+// a socket that has since been replaced reads nothing.
+TEST_F(ConnectionTest, ABurstIsHandedOnABatchPerTurnOfTheLoop) {
+    constexpr std::size_t BATCH = Connection::MAX_FRAMES_PER_TURN;
+    auto& peer = connectAndAccept();
+    constexpr std::size_t COUNT = 3 * BATCH + 5;
+    Bytes burst;
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        const Bytes frame = relayFrame(rt::bytesOf(std::to_string(i)));
+        burst.insert(burst.end(), frame.begin(), frame.end());
+    }
+    peer.send(burst);
+    peer.send(relayFrame(rt::bytesOf("late")));
+    EXPECT_EQ(events.size(), BATCH);
+
+    // A task deferred now runs after the connection's, and notes each turn.
+    std::vector<std::size_t> perTurn;
+    std::function<void()> noteTurn = [&] {
+        perTurn.push_back(events.size());
+        if (perTurn.size() < 4) loop().defer(noteTurn);
+    };
+    loop().defer(noteTurn);
+    loop().runPending();
+    EXPECT_EQ(perTurn, (std::vector<std::size_t>{2 * BATCH, 3 * BATCH, 3 * BATCH + 6, 3 * BATCH + 6}));
+    for (std::size_t i = 0; i < COUNT; ++i) EXPECT_EQ(events[i], "data:" + std::to_string(i));
+    EXPECT_EQ(events.back(), "data:late");
+
+    events.clear();
+    peer.send(burst);
+    connection->connect("relay.test", 9000);
+    auto& fresh = sockets.lastPeer();
+    fresh.acceptConnect();
+    loop().runPending();
+    EXPECT_EQ(events.size(), BATCH + 1);
+    EXPECT_EQ(events.back(), "connect");
+}
+
 }  // namespace
 }  // namespace hovrel

@@ -165,6 +165,19 @@ TEST_F(TextFields, TextIsMeasuredAndWrappedByTheEngine) {
     EXPECT_DOUBLE_EQ(label->textHeight(), 75);
 }
 
+TEST_F(TextFields, SettingTheTextItHasChangesNothingAndAnotherTextRedraws) {
+    field->setText("abc");
+    field->setSelection(1, 2);
+    stage->clearRenderRequest();
+    field->setText("abc");
+    EXPECT_FALSE(stage->renderRequested());
+    EXPECT_EQ(field->selectionBeginIndex(), 1u);
+    EXPECT_EQ(field->selectionEndIndex(), 2u);
+    field->setText("abd");
+    EXPECT_TRUE(stage->renderRequested());
+    EXPECT_EQ(field->caretIndex(), 3u);
+}
+
 TEST_F(TextFields, ALongLineScrollsToKeepTheCaretInTheBox) {
     focusAtEnd();
     stage->textInput("abcdefghijklmnopqrstuvwxyz");  // 260 units in a 196-unit box

@@ -3,6 +3,7 @@
 #include "framework/log/log.h"
 #include "framework/net/packet.h"
 #include "framework/net/relay_frame.h"
+#include "runtime/loop.h"
 #include "runtime/net/socket_factory.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ Connection::~Connection() { dropSocket(); }
 void Connection::dropSocket() {
     ++_generation;
     _connected = false;
+    _readingDeferred = false;
     if (!_socket) return;
     _socket->setListener({});
     _socket->close();
@@ -89,13 +91,33 @@ void Connection::onError(int error) {
 }
 
 void Connection::onData() {
+    if (!_readingDeferred) readFrames();
+}
+
+void Connection::readFrames() {
     // Keeps the socket alive while it is being read, even if a handler drops it.
     const std::shared_ptr<rt::TcpSocket> socket = _socket;
     const std::weak_ptr<char> alive = _alive;
     const std::uint64_t generation = _generation;
+    _framesThisTurn = 0;
     while (readStep(*socket)) {
         if (alive.expired() || generation != _generation) return;
+        if (_framesThisTurn == MAX_FRAMES_PER_TURN) {
+            readOnNextTurn();
+            return;
+        }
     }
+}
+
+void Connection::readOnNextTurn() {
+    _readingDeferred = true;
+    const std::weak_ptr<char> alive = _alive;
+    const std::uint64_t generation = _generation;
+    rt::Loop::current().defer([this, alive, generation] {
+        if (alive.expired() || generation != _generation) return;
+        _readingDeferred = false;
+        readFrames();
+    });
 }
 
 bool Connection::readStep(rt::TcpSocket& socket) {
@@ -145,6 +167,7 @@ bool Connection::readStep(rt::TcpSocket& socket) {
 }
 
 void Connection::deliver(rt::Bytes payload) {
+    ++_framesThisTurn;
     auto handler = _recvHandler;
     if (handler) handler(std::move(payload));
 }

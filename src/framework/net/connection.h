@@ -2,6 +2,7 @@
 
 #include "runtime/net/bytes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,6 +22,10 @@ class Packet;
 //
 // Every handler may be empty. A handler may close, reconnect or destroy the
 // connection; reading then stops at once.
+//
+// One turn of the loop hands on at most MAX_FRAMES_PER_TURN frames; the rest
+// is read on the following turns, so that a burst of frames never holds the
+// loop.
 class Connection {
 public:
     using RecvHandler = std::function<void(rt::Bytes payload)>;
@@ -31,6 +36,7 @@ public:
     // Incoming frames longer than this are not buffered: their payload is
     // skipped as it arrives.
     static constexpr std::uint32_t MAX_FRAME_LENGTH = 16 * 1024 * 1024;
+    static constexpr std::size_t MAX_FRAMES_PER_TURN = 64;
 
     Connection(RecvHandler recvHandler, ConnectHandler connectHandler, ErrorHandler errorHandler,
                CloseHandler closeHandler);
@@ -67,6 +73,10 @@ private:
     void onClose();
     void onError(int error);
     void onData();
+    // Reads frames until the bytes run out or a turn's batch is handed on;
+    // then the rest waits for the next turn.
+    void readFrames();
+    void readOnNextTurn();
     // Advances the reader by one step; false when it must wait for more bytes.
     bool readStep(rt::TcpSocket& socket);
     void deliver(rt::Bytes payload);
@@ -78,6 +88,10 @@ private:
     std::uint32_t _packetLength = 0;
     std::uint64_t _skipRemaining = 0;
     bool _connected = false;
+    // Frames handed on in this turn's reading.
+    std::size_t _framesThisTurn = 0;
+    // A reading is deferred to the next turn; new bytes wait for it.
+    bool _readingDeferred = false;
     RecvHandler _recvHandler;
     ConnectHandler _connectHandler;
     ErrorHandler _errorHandler;

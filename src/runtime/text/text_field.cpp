@@ -22,7 +22,10 @@ TextField::TextField() = default;
 std::string TextField::text() const { return toUtf8(_buffer.text()); }
 
 void TextField::setText(std::string_view utf8) {
-    _buffer.setText(toUtf16(utf8));
+    std::u16string text = toUtf16(utf8);
+    // The same text keeps the caret, the selection and the layout.
+    if (text == _buffer.text()) return;
+    _buffer.setText(std::move(text));
     layoutChanged();
 }
 

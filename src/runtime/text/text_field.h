@@ -34,6 +34,8 @@ public:
     TextField();
 
     std::string text() const;
+    // Replaces the text, the caret going to its end; the text the field has
+    // already changes nothing.
     void setText(std::string_view utf8);
     // The text's length in UTF-16 code units.
     std::size_t length() const { return _buffer.text().size(); }
