@@ -11,6 +11,24 @@
 #include <cmath>
 
 namespace rt::qt {
+namespace {
+
+// Bounds leave out how far a stroke or an antialiased edge reaches past them.
+constexpr double CULL_MARGIN = 4;
+
+// Whether nothing of the node, about to be placed in the painter's
+// coordinates, can show inside the painter's clip. A node without known
+// bounds is drawn.
+bool outsideClip(const QPainter& painter, const DisplayObject& node) {
+    if (!painter.hasClipping()) return false;
+    const Rect local = node.getBounds(&node);
+    if (local.isEmpty()) return false;
+    const Rect reach = local.adjusted(CULL_MARGIN);
+    const QTransform placement = QTransform::fromTranslate(node.x(), node.y()).scale(node.scaleX(), node.scaleY());
+    return !painter.clipBoundingRect().intersects(placement.mapRect(QRectF(reach.x, reach.y, reach.width, reach.height)));
+}
+
+}  // namespace
 
 void StageRenderer::render(QPainter& painter, const Stage& stage) const {
     painter.fillRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight()), toQColor(stage.color()));
@@ -23,6 +41,7 @@ void StageRenderer::drawNode(QPainter& painter, const DisplayObject& node, doubl
     if (!node.visible() || node.isMask() || node.scaleX() == 0 || node.scaleY() == 0) return;
     const double alpha = std::clamp(node.alpha(), 0.0, 1.0) * opacity;
     if (alpha <= 0) return;
+    if (outsideClip(painter, node)) return;
     painter.save();
     painter.translate(node.x(), node.y());
     painter.scale(node.scaleX(), node.scaleY());

@@ -11,7 +11,8 @@ namespace rt::qt {
 // fields as laid out by the Qt text engine (with their selection, caret and
 // composition), masks as clip rectangles, and filters on an image layer of
 // the filtered node. Alpha is clamped to 0..1 here and multiplies down the
-// tree.
+// tree. A node whose bounds lie wholly outside the painter's clip is skipped
+// with all it holds.
 class StageRenderer {
 public:
     // The stage's colour, then its children.
