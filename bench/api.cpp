@@ -1,6 +1,7 @@
 // The request layer's wire work: requests built and encoded (envelope, JSON
 // text, zlib) and answers decoded (zlib, JSON), each against raw zlib on the
-// same bytes.
+// same bytes; and answers of 1 KB, 100 KB and 10 MB decoded against zlib's
+// own one-call inflate into a buffer of the right size followed by the parse.
 
 #include "app/managers/api_answer_decoder.h"
 #include "app/managers/api_envelope.h"
@@ -8,6 +9,7 @@
 #include "reporting/timing_reporter.h"
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 #include "runtime/json/json.h"
 
 #include <cstdio>
@@ -115,21 +117,71 @@ void BM_AnswerRawInflate(benchmark::State& state) {
 }
 BENCHMARK(BM_AnswerRawInflate);
 
+// An answer of about `bytes` bytes of JSON text: relay records in a list.
+const std::string& sizedAnswerText(std::size_t bytes) {
+    static std::map<std::size_t, std::string> made;
+    auto found = made.find(bytes);
+    if (found != made.end()) return found->second;
+    Json answer = {{"opcode", "result"}, {"seq", 1}, {"ret", 0}, {"data", {{"objects", Json::array()}}}};
+    std::size_t length = answer.dump().size();
+    for (int i = 0; length < bytes; ++i) {
+        const Json record = {{"accessorType", 1},
+                             {"id", "00:12:4B:00:1A:00:00:" + std::to_string(i) + "_4"},
+                             {"version", i},
+                             {"name", "客厅灯 Light " + std::to_string(i)},
+                             {"value", i % 2},
+                             {"actionTime", 1766000000 + i}};
+        length += record.dump().size() + 1;
+        answer["data"]["objects"].push_back(record);
+    }
+    return made.emplace(bytes, answer.dump()).first->second;
+}
+
+void BM_SizedAnswerDecode(benchmark::State& state) {
+    const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(sizedAnswerText(static_cast<std::size_t>(state.range(0)))));
+    for (auto _ : state) benchmark::DoNotOptimize(hovrel::ApiAnswerDecoder::decode(payload));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SizedAnswerDecode)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond);
+
+// The floor: one uncompress() into a buffer of the inflated size, known
+// beforehand, then the parse of that text.
+void BM_SizedAnswerUncompressAndParse(benchmark::State& state) {
+    const std::string& text = sizedAnswerText(static_cast<std::size_t>(state.range(0)));
+    const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(text));
+    std::string inflated(text.size(), '\0');
+    for (auto _ : state) {
+        uLongf length = static_cast<uLongf>(inflated.size());
+        if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &length, payload.data(),
+                       static_cast<uLong>(payload.size())) != Z_OK) {
+            state.SkipWithError("uncompress failed");
+            break;
+        }
+        benchmark::DoNotOptimize(Json::parse(inflated));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SizedAnswerUncompressAndParse)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond);
+
 // The console report, then messages per second and the ratio of each to
 // raw zlib on the same bytes.
-void printRatio(const hovrel::bench::TimingReporter& reporter, const char* what, const std::string& measured,
-                const std::string& floor) {
-    const auto& seconds = reporter.seconds();
-    const auto m = seconds.find(measured);
-    const auto f = seconds.find(floor);
-    if (m == seconds.end() || f == seconds.end()) return;
-    std::printf("%-34s %14.0f %14.2f\n", what, 1 / m->second, m->second / f->second);
+void printRatio(const hovrel::bench::TimingReporter& reporter, const std::string& what, const std::string& measured,
+                const std::string& floor, const char* goal) {
+    const auto medians = reporter.seconds();
+    const auto m = medians.find(measured);
+    if (m == medians.end()) return;
+    std::printf("%-44s %14.0f %14.2f %8s\n", what.c_str(), 1 / m->second, reporter.ratio(measured, floor), goal);
 }
 
 void printSummary(const hovrel::bench::TimingReporter& reporter) {
-    std::printf("\n%-34s %14s %14s\n", "", "per second", "time / zlib");
-    printRatio(reporter, "requests built and encoded", "BM_RequestEncode", "BM_RequestRawDeflate");
-    printRatio(reporter, "answers decoded", "BM_AnswerDecode", "BM_AnswerRawInflate");
+    std::printf("\n%-44s %14s %14s %8s\n", "medians", "per second", "time / floor", "goal");
+    printRatio(reporter, "requests built and encoded / deflate", "BM_RequestEncode", "BM_RequestRawDeflate", "");
+    printRatio(reporter, "answers decoded / inflate", "BM_AnswerDecode", "BM_AnswerRawInflate", "");
+    for (const char* size : {"1000", "100000", "10000000"}) {
+        printRatio(reporter, std::string("answer of ") + size + " bytes decoded / uncompress + parse",
+                   std::string("BM_SizedAnswerDecode/") + size, std::string("BM_SizedAnswerUncompressAndParse/") + size,
+                   "<= 1.5");
+    }
 }
 
 }  // namespace

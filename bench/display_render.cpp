@@ -1,7 +1,9 @@
-// Drawing the display: a full 640 × 920 frame of a list of 30 rows with
-// Chinese and English text, offscreen; a frame in which one row changed; and
-// the window's frame ticks when nothing changed, which must draw nothing.
+// Drawing the display: a full 640 × 920 frame of a list of 30 and of 300
+// attached rows with Chinese and English text, offscreen; a frame in which one
+// row changed; and the window's frame ticks when nothing changed, which must
+// draw nothing.
 
+#include "reporting/timing_reporter.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_text_engine.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -26,20 +29,21 @@ constexpr int WIDTH = 640;
 constexpr int HEIGHT = 920;
 constexpr int ROWS = 30;
 
-// A stage with a full-window list holding ROWS sample rows, as a list keeps
-// the rows of three viewport lengths attached.
+// A stage with a full-window list holding `rowCount` sample rows attached, as
+// a list keeps the rows of three viewport lengths attached (30) or as a
+// screen that attached every row would (300).
 struct ListScene {
     std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>();
     std::vector<std::shared_ptr<rt::DisplayObject>> rows;
 
-    ListScene() {
+    explicit ListScene(int rowCount = ROWS) {
         static const rt::AssetLibrary package = rt::AssetLibrary::fromBytes(
             R"({"classes": {"BenchList": {"template": "List", "params": {"width": 640, "height": 920}}}})", "bench.json");
         stage->setSize(WIDTH, HEIGHT);
         stage->setColor(0xF2F4F7);
         auto list = package.createClip("BenchList");
         auto container = list->getChildAs<rt::MovieClip>("container");
-        for (int i = 0; i < ROWS; ++i) {
+        for (int i = 0; i < rowCount; ++i) {
             auto row = rt::AssetLibrary::builtIn().create("SampleRow");
             row->setY(i * row->height());
             auto name = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(row)->getChildAs<rt::TextField>("tfName");
@@ -57,7 +61,7 @@ void render(const rt::Stage& stage, QImage& image) {
 }
 
 void BM_FullFrame(benchmark::State& state) {
-    ListScene scene;
+    ListScene scene(static_cast<int>(state.range(0)));
     QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
     render(*scene.stage, image);  // lays the text out once, as the first frame would
     for (auto _ : state) {
@@ -65,7 +69,7 @@ void BM_FullFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullFrame)->Arg(ROWS)->Arg(10 * ROWS)->Unit(benchmark::kMillisecond);
 
 void BM_FrameAfterOneRowChanged(benchmark::State& state) {
     ListScene scene;
@@ -112,6 +116,15 @@ void BM_CreateRow(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateRow)->Unit(benchmark::kMicrosecond);
 
+void printSummary(const hovrel::bench::TimingReporter& reporter) {
+    const std::string full = "BM_FullFrame/" + std::to_string(ROWS);
+    std::printf("\n%-44s %8s %8s\n", "medians", "ratio", "goal");
+    std::printf("%-44s %8.2f %8s\n", "frame after one row changed / full frame",
+                reporter.ratio("BM_FrameAfterOneRowChanged", full), "<= 0.3");
+    std::printf("%-44s %8.2f %8s\n", "full frame, 300 rows / 30 rows",
+                reporter.ratio("BM_FullFrame/" + std::to_string(10 * ROWS), full), "<= 1.3");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,9 +134,7 @@ int main(int argc, char** argv) {
     rt::qt::QtTextEngine engine;
     rt::TextEngine::setCurrent(&engine);
     rt::AssetLibrary::builtIn();  // compiled once, outside the measurements
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = hovrel::bench::runBenchmarks(argc, argv, printSummary);
     rt::TextEngine::setCurrent(nullptr);
-    return 0;
+    return result;
 }

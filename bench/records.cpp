@@ -1,25 +1,34 @@
-// One answer of 2,000 mixed records, from JSON text to the records applied in
-// the cache, against the floor of parsing the same text alone.
+// Answers of 2,000 and 20,000 records, keyed by id as the development server
+// sends them, fed as frames through the request layer (inflate, parse with
+// the nesting bound, the RESP line, the records into the cache), their update
+// messages delivered and the records freed, against the floor of parsing the
+// same text alone.
 
+#include "app/managers/api.h"
 #include "app/objects/accessor_wrapper.h"
-#include "framework/ao/accessor_factory.h"
 #include "framework/misc/process_state.h"
 #include "reporting/timing_reporter.h"
+#include "runtime/debug_output.h"
+#include "runtime/json/json.h"
+#include "support/api_wire.h"
+#include "support/fake_socket.h"
+#include "support/memory_local_storage.h"
 #include "support/virtual_loop.h"
 
 #include <benchmark/benchmark.h>
-#include "runtime/json/json.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
 using Json = rt::Json;
 
-constexpr int RECORD_COUNT = 2000;
+constexpr int SMALL = 2000;
+constexpr int LARGE = 20000;
+// Longer than the slices on which the cache announces updates.
+constexpr int UPDATE_DELIVERY_MS = 41;
 
 // Records as the server sends them; ids are made unique per copy.
 const char* const TEMPLATES[] = {
@@ -54,92 +63,110 @@ const char* const TEMPLATES[] = {
         "name": "Living room TV", "remoterType": 0})",
 };
 
-// An answer of RECORD_COUNT records, of the templates in turn, at `version`.
-std::string answerText(int version) {
+// The JSON text of a "result" answer of `count` records, of the templates in
+// turn, keyed by id, at `version`. Its number waits for no request.
+std::string answerText(int count, int version) {
     Json objects = Json::object();
     constexpr int templateCount = static_cast<int>(std::size(TEMPLATES));
-    for (int i = 0; i < RECORD_COUNT; ++i) {
+    for (int i = 0; i < count; ++i) {
         Json record = Json::parse(TEMPLATES[i % templateCount]);
         const std::string id = "rec_" + std::to_string(i);
         record["id"] = id;
         record["version"] = version;
         objects[id] = std::move(record);
     }
-    Json answer = {{"opcode", "result"}, {"seq", 1}, {"ret", 0}, {"data", {{"objects", std::move(objects)}}}};
+    const Json answer = {{"opcode", "result"}, {"seq", -1}, {"ret", 0}, {"data", {{"objects", std::move(objects)}}}};
     return answer.dump();
 }
 
-const std::string& answerAtVersion(int version) {
-    static const std::string first = answerText(1);
-    static const std::string second = answerText(2);
-    return version == 1 ? first : second;
+struct Answer {
+    std::string text;
+    rt::Bytes frame;
+};
+
+const Answer& answerOf(int count, int version) {
+    static std::map<std::pair<int, int>, Answer> made;
+    auto found = made.find({count, version});
+    if (found != made.end()) return found->second;
+    std::string text = answerText(count, version);
+    rt::Bytes frame = hovrel::testing::compressedFrame(text);
+    return made.emplace(std::pair{count, version}, Answer{std::move(text), std::move(frame)}).first->second;
 }
 
-// Applies every record of a parsed answer, as the request layer does.
-void applyAnswer(Json answer) {
-    auto& factory = hovrel::AccessorFactory::singleton();
-    for (auto& [id, record] : answer["data"]["objects"].items()) {
-        benchmark::DoNotOptimize(factory.deserialize(std::move(record)));
+// The request layer set up and connected on a fake socket, with an empty cache.
+class Link {
+public:
+    Link() { reset(); }
+    ~Link() { hovrel::resetProcessState(); }
+
+    void reset() {
+        hovrel::resetProcessState();
+        hovrel::AccessorWrapper::registerRecordTypes();
+        hovrel::Api::setup({"bench.test"}, 9000);
+        hovrel::Api::start("owner", 1, nullptr, nullptr);
+        _sockets.lastPeer().acceptConnect();
+        _loop->runPending();
     }
-}
 
-void freshCache() {
-    hovrel::resetProcessState();
-    hovrel::AccessorWrapper::registerRecordTypes();
-}
+    // One answer through the layer, and its update messages delivered.
+    void receive(const rt::Bytes& frame) {
+        _sockets.lastPeer().send(frame);
+        _loop->advance(UPDATE_DELIVERY_MS);
+    }
+
+private:
+    rt::testing::ScopedVirtualLoop _loop;
+    rt::testing::ScopedMemoryStorage _storage;
+    rt::testing::FakeSocketFactory _sockets;
+};
 
 void BM_ParseOnly(benchmark::State& state) {
-    const std::string& text = answerAtVersion(1);
+    const std::string& text = answerOf(static_cast<int>(state.range(0)), 1).text;
     for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
-    state.SetItemsProcessed(state.iterations() * RECORD_COUNT);
 }
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOnly)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
-// Every record is new: the cache makes and fills 2,000 records.
-void BM_ParseAndApplyNewRecords(benchmark::State& state) {
-    rt::testing::ScopedVirtualLoop loop;
-    const std::string& text = answerAtVersion(1);
+// Every record is new: the cache makes and fills them, and frees them at the end.
+void BM_AnswerOfNewRecords(benchmark::State& state) {
+    const rt::Bytes& frame = answerOf(static_cast<int>(state.range(0)), 1).frame;
+    Link link;
     for (auto _ : state) {
-        state.PauseTiming();
-        freshCache();
-        state.ResumeTiming();
-        applyAnswer(Json::parse(text));
+        link.receive(frame);
+        link.reset();  // frees every record
     }
-    state.SetItemsProcessed(state.iterations() * RECORD_COUNT);
-    hovrel::resetProcessState();
 }
-BENCHMARK(BM_ParseAndApplyNewRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerOfNewRecords)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
 // Every record is cached at another version: each is applied in place.
-void BM_ParseAndApplyUpdates(benchmark::State& state) {
-    rt::testing::ScopedVirtualLoop loop;
-    freshCache();
-    applyAnswer(Json::parse(answerAtVersion(1)));
+void BM_AnswerOfUpdates(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Link link;
+    link.receive(answerOf(count, 1).frame);
     int version = 1;
     for (auto _ : state) {
         version = version == 1 ? 2 : 1;
-        applyAnswer(Json::parse(answerAtVersion(version)));
-        state.PauseTiming();
-        loop->advance(41);  // the update messages of this answer go out
-        state.ResumeTiming();
+        link.receive(answerOf(count, version).frame);
     }
-    state.SetItemsProcessed(state.iterations() * RECORD_COUNT);
-    hovrel::resetProcessState();
 }
-BENCHMARK(BM_ParseAndApplyUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerOfUpdates)->Arg(SMALL)->Arg(LARGE)->Unit(benchmark::kMillisecond);
 
-// The console report, followed by records per second and the ratio of each
-// benchmark's time to the floor of parsing alone.
+// The console report, then the ratios the answer path is judged by.
 void printSummary(const hovrel::bench::TimingReporter& reporter) {
-    const auto& seconds = reporter.seconds();
-    const auto floor = seconds.find("BM_ParseOnly");
-    if (floor == seconds.end()) return;
-    std::printf("\n%-30s %16s %16s\n", "answer of 2000 records", "records/s", "time / parse");
-    for (const auto& [name, perAnswer] : seconds) {
-        std::printf("%-30s %16.0f %16.2f\n", name.c_str(), RECORD_COUNT / perAnswer, perAnswer / floor->second);
+    const std::string small = "/" + std::to_string(SMALL);
+    const std::string large = "/" + std::to_string(LARGE);
+    std::printf("\n%-58s %8s %8s\n", "medians", "ratio", "goal");
+    for (const char* name : {"BM_AnswerOfNewRecords", "BM_AnswerOfUpdates"}) {
+        std::printf("%-58s %8.2f %8s\n", (std::string(name) + small + " / BM_ParseOnly" + small).c_str(),
+                    reporter.ratio(name + small, "BM_ParseOnly" + small), "<= 1.5");
+        std::printf("%-58s %8.2f %8s\n", (std::string(name) + large + " / " + name + small).c_str(),
+                    reporter.ratio(name + large, name + small), "<= 12");
     }
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return hovrel::bench::runBenchmarks(argc, argv, printSummary); }
+int main(int argc, char** argv) {
+    // The RESP lines are built as always, and dropped here.
+    rt::setDebugOutput([](const std::string& line) { benchmark::DoNotOptimize(line.data()); });
+    return hovrel::bench::runBenchmarks(argc, argv, printSummary);
+}
