@@ -85,7 +85,7 @@ public:
             return {begin() + static_cast<difference_type>(position), false};
         }
         _entries.emplace_back(std::forward<KeyType>(key), std::move(value));
-        indexLastEntry();
+        indexLastEntryOrDropIt();
         return {std::prev(end()), true};
     }
 
@@ -96,7 +96,7 @@ public:
             return {begin() + static_cast<difference_type>(position), false};
         }
         _entries.push_back(value);
-        indexLastEntry();
+        indexLastEntryOrDropIt();
         return {std::prev(end()), true};
     }
 
@@ -219,11 +219,22 @@ private:
         }
     }
 
-    void place(Slot slot) {
-        const size_type mask = _slots.size() - 1;
+    static void place(std::vector<Slot>& slots, Slot slot) {
+        const size_type mask = slots.size() - 1;
         size_type at = slot.hash & mask;
-        while (_slots[at].entry != 0) at = (at + 1) & mask;
-        _slots[at] = slot;
+        while (slots[at].entry != 0) at = (at + 1) & mask;
+        slots[at] = slot;
+    }
+
+    // An insertion that cannot be indexed (no memory to grow the index)
+    // leaves the map as it was.
+    void indexLastEntryOrDropIt() {
+        try {
+            indexLastEntry();
+        } catch (...) {
+            _entries.pop_back();
+            throw;
+        }
     }
 
     // Keeps the index at most half full, so probe runs stay short.
@@ -234,22 +245,23 @@ private:
             growIndex();
             return;
         }
-        place({static_cast<std::uint32_t>(size()), hashOf(_entries.back().first)});
+        place(_slots, {static_cast<std::uint32_t>(size()), hashOf(_entries.back().first)});
     }
 
+    // Makes the larger index aside and takes it only once it is whole.
     void growIndex() {
-        std::vector<Slot> old(std::bit_ceil(size() * 2 + 1));
-        old.swap(_slots);
+        std::vector<Slot> grown(std::bit_ceil(size() * 2 + 1));
         std::uint32_t indexed = 0;
-        for (const Slot& slot : old) {
+        for (const Slot& slot : _slots) {
             if (slot.entry != 0) {
-                place(slot);
+                place(grown, slot);
                 ++indexed;
             }
         }
         for (size_type position = indexed; position < size(); ++position) {
-            place({static_cast<std::uint32_t>(position + 1), hashOf(_entries[position].first)});
+            place(grown, {static_cast<std::uint32_t>(position + 1), hashOf(_entries[position].first)});
         }
+        _slots.swap(grown);
     }
 
     void rebuildIndex() {
