@@ -15,7 +15,10 @@
 // naming of the demo installation: area_plain.png (owner), area_<tab>.png for each tab of the
 // type-1 area (ovane) and naming.png (fresh), then the remote-control dialogs
 // over the type-1 area: remote_add.png, remote_ir_wait.png, remote_ir_learn.png,
-// remote_favorite.png and remote_air_configure.png.
+// remote_favorite.png and remote_air_configure.png; before those the record
+// screens: status_area.png, status_switch.png, status_curtain.png,
+// status_scene.png, message_log.png, alarm_record.png and operation_log.png
+// (owner) and family_status.png (ovane).
 // From the settings menu of each login: settings_<name>.png,
 // timezone_<name>.png, ir_length_countdown_<name>.png, monitor_<name>.png,
 // devices_<name>.png and offline_<name>.png.
@@ -51,6 +54,8 @@
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/logs/notification_alarm_panel_handler.h"
+#include "app/screens/logs/notification_log_panel_handler.h"
 #include "app/screens/naming/relay_rename_panel_handler.h"
 #include "app/screens/screen_routes.h"
 #include "framework/ao/accessor_factory.h"
@@ -499,6 +504,56 @@ bool tourAccountScreens(Tour& tour) {
     return ok;
 }
 
+// Logs `name` in again over the screens that are open and waits for its home screen.
+bool logInAgain(Tour& tour, const std::string& name, const std::string& password) {
+    logOut();
+    tour.typeLogin(name, password);
+    tour.tapLogin();
+    const bool home = runUntil([] { return !hovrel::LoginPanelHandler::singleton()->isActived() && onHome(); });
+    settle();
+    return home;
+}
+
+// The record screens: the four status popups, the message log with the alarm
+// record and the operation log of `owner`, then family status of `ovane`.
+bool tourRecordScreens(Tour& tour) {
+    using Route = hovrel::ScreenRoutes;
+    bool ok = logInAgain(tour, "owner", "owner123");
+    const std::pair<const char*, hovrel::PanelParam> popups[] = {
+        {"status_area", {{"groupId", "mobile_group_living"}, {"state", 1}}},
+        {"status_switch", {{"relayId", "00:12:4B:00:1A:00:00:01_4"}}},
+        {"status_curtain", {{"relayId", "00:12:4B:00:1A:00:00:03_4"}}},
+        {"status_scene", {{"groupId", "mobile_scene_evening"}, {"state", 0}}},
+    };
+    const Route::Route Route::*routes[] = {&Route::logMobileGroup, &Route::logRelay, &Route::logCurtain, &Route::logMobileScene};
+    for (std::size_t i = 0; i < std::size(popups); ++i) {
+        Route::open(routes[i], popups[i].second);
+        ok = tour.shoot(popups[i].first) && ok;
+        closeTop(tour);
+    }
+    Route::open(&Route::notificationLog);
+    ok = tour.shoot("message_log") && ok;
+    const auto& log = hovrel::NotificationLogPanelHandler::singleton();
+    for (int i = 0; auto row = itemOf(*log, hovrel::NotificationLogPanelHandler::LOG_LIST, i); ++i) {
+        if (!row->hasProperty(hovrel::ButtonHelper::CB_CLICK)) continue;
+        hovrel::ButtonHelper::click(row);
+        break;
+    }
+    ok = runUntil([] { return hovrel::NotificationAlarmPanelHandler::singleton()->isActived(); }) &&
+         tour.shoot("alarm_record") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    Route::open(&Route::systemLog);
+    ok = tour.shoot("operation_log") && ok;
+    closeTop(tour);
+
+    ok = logInAgain(tour, "ovane", "ovane123") && ok;
+    Route::open(&Route::trace);
+    ok = tour.shoot("family_status") && ok;
+    closeTop(tour);
+    return ok;
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -559,6 +614,10 @@ int main(int argc, char** argv) {
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourMenus(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourSchedules(tour) && ok;
+    }
+    if (demoInstallation && !tourRecordScreens(tour)) {
+        std::cerr << "screen_tour: the status popups, logs and family status were not all reached\n";
+        ok = false;
     }
     if (demoInstallation && !tourAreaScreens(tour)) {
         std::cerr << "screen_tour: the area screens and the naming were not all reached\n";

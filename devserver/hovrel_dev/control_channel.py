@@ -16,13 +16,22 @@ JSON command per line and reads one JSON reply per line.
                                                          send an event to every logged-in client (such as
                                                          "ir_press" with "irId": a controller's key pressed)
     {"command": "requests"}                              the requests received so far, masked
+    {"command": "message", "account": "owner", "type": "login", "content": {}}
+                                                         a new unread message of the account
+    {"command": "alarm_hit", "alarmId": "...", "nodeId": "..."}
+                                                         a detector hit of the alarm
+    {"command": "stay", "gateway": "...", "nodeId": "...", "delay": 600}
+                                                         a stay reported by an IR presence switch
+The additions take "time" (server seconds, by default now) and reach the
+clients logged in to the account or gateway they concern as pushed records.
 
 Every reply has "ok"; a failed command has "error" too."""
 
 import asyncio
 import json
 
-from . import envelopes
+from . import envelopes, history
+from .handlers.common import now
 
 MAX_COMMAND_LENGTH = 1024 * 1024
 
@@ -49,6 +58,9 @@ class ControlChannel:
             "fail_next_learning": self._fail_next_learning,
             "event": self._event,
             "requests": self._requests,
+            "message": self._message,
+            "alarm_hit": self._alarm_hit,
+            "stay": self._stay,
         }
 
     async def start(self, host, port):
@@ -80,7 +92,7 @@ class ControlChannel:
                 reply = await reply
             reply["ok"] = True
             return reply
-        except (UnicodeDecodeError, json.JSONDecodeError, CommandError, KeyError, TypeError) as error:
+        except (UnicodeDecodeError, json.JSONDecodeError, CommandError, history.HistoryError, KeyError, TypeError) as error:
             self._log("control: refused %r: %s" % (line[:200], error))
             return {"ok": False, "error": str(error)}
 
@@ -149,3 +161,46 @@ class ControlChannel:
 
     def _requests(self, command):
         return {"requests": [dict(request, module=module) for module, request in self._state.history]}
+
+    def _message(self, command):
+        account = _text(command, "account")
+        content = command.get("content", {})
+        if not isinstance(content, dict):
+            raise CommandError("content must be an object")
+        changed = history.add_message(self._state.installation, account, _text(command, "type"), content, _time(command))
+        return {"sent": self._push(changed, lambda user: user.login_name == account)}
+
+    def _alarm_hit(self, command):
+        changed, gateway_id = history.add_alarm_hit(
+            self._state.installation, _text(command, "alarmId"), _text(command, "nodeId"), _time(command)
+        )
+        return {"sent": self._push(changed, lambda user: user.gateway_id == gateway_id)}
+
+    def _stay(self, command):
+        gateway_id = _text(command, "gateway")
+        delay = command["delay"]
+        if not isinstance(delay, int) or isinstance(delay, bool) or delay < 0:
+            raise CommandError("delay must be a whole number of seconds from 0")
+        changed = history.add_stay(self._state.installation, gateway_id, _text(command, "nodeId"), delay, _time(command))
+        return {"sent": self._push(changed, lambda user: user.gateway_id == gateway_id)}
+
+    def _push(self, records, concerns):
+        """Sends the records to every session logged in to what they concern."""
+        receivers = [session for session in self._state.sessions if session.user is not None and concerns(session.user)]
+        for session in receivers:
+            session.send(envelopes.pushed(records))
+        return len(receivers)
+
+
+def _text(command, key):
+    value = command[key]
+    if not isinstance(value, str) or not value:
+        raise CommandError("%s must be a non-empty text" % key)
+    return value
+
+
+def _time(command):
+    value = command.get("time", now())
+    if not isinstance(value, int) or isinstance(value, bool):
+        raise CommandError("time must be whole server seconds")
+    return value

@@ -39,3 +39,8 @@ def event(event_type, data=None, **fields):
     if data is not None:
         answer["data"] = data
     return answer
+
+
+def pushed(objects):
+    """Records the server sends on its own, outside any answer."""
+    return {"opcode": "async", "data": {"objects": [record for record in objects if record is not None]}}
