@@ -4,7 +4,6 @@
 #include "app/screens/closing_back_key.h"
 #include "app/screens/panel_singleton.h"
 #include "framework/assets/asset_helper.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/device/device_language.h"
 #include "runtime/display/movie_clip.h"
@@ -23,10 +22,7 @@ const std::shared_ptr<HelpPanelHandler>& HelpPanelHandler::singleton() { return 
 
 HelpPanelHandler::HelpPanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 HelpPanelHandler::~HelpPanelHandler() = default;

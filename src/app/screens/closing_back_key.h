@@ -8,4 +8,8 @@ class PanelHandler;
 // and is consumed.
 void attachClosingBackKey(PanelHandler& panel);
 
+// Attaches to `panel` its `btnReturn`, captioned "button_caption_return",
+// which closes it.
+void attachReturnButton(PanelHandler& panel);
+
 }  // namespace hovrel

@@ -3,7 +3,6 @@
 #include "app/components/button_help_handler.h"
 #include "app/managers/language_manager.h"
 #include "app/screens/closing_back_key.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/button_helper.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -14,10 +13,7 @@ namespace hovrel {
 AccountListScreen::AccountListScreen(Texts texts, int sortOptions) : _texts(texts), _sortOptions(sortOptions) {
     attachClosingBackKey(*this);
     std::make_shared<ButtonHelpHandler>(_texts.help)->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 void AccountListScreen::onLoaded(const IAssetLoader* loader) {

@@ -3,7 +3,6 @@
 #include "app/managers/language_manager.h"
 #include "app/screens/accounts/notification_setting_rows.h"
 #include "app/screens/closing_back_key.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
@@ -15,10 +14,7 @@ namespace hovrel {
 NotificationSettingsScreen::NotificationSettingsScreen(std::string titleKey, int sortOptions)
     : _titleKey(std::move(titleKey)), _sortOptions(sortOptions) {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 void NotificationSettingsScreen::onLoaded(const IAssetLoader* loader) {

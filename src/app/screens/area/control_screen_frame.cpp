@@ -3,7 +3,6 @@
 #include "app/dialogs/help_panel_handler.h"
 #include "app/managers/language_manager.h"
 #include "app/screens/closing_back_key.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/button_helper.h"
 #include "framework/ui/panel_handler.h"
 #include "runtime/display/movie_clip.h"
@@ -15,11 +14,7 @@ namespace hovrel {
 
 void attachControlScreenExits(PanelHandler& screen) {
     attachClosingBackKey(screen);
-    // The component lives with the screen, which it closes.
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([&screen](int) { screen.close(); })
-        .attach(screen);
+    attachReturnButton(screen);
 }
 
 void showControlScreenFrame(PanelHandler& screen, const std::string& helpKey) {

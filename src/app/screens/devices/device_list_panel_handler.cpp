@@ -11,7 +11,6 @@
 #include "app/screens/closing_back_key.h"
 #include "app/screens/devices/device_row_rules.h"
 #include "framework/ao/accessor_factory.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
 #include "runtime/text/text_field.h"
@@ -34,10 +33,7 @@ bool listed(const std::vector<std::string>& ids, const std::string& id) {
 
 DeviceListPanelHandler::DeviceListPanelHandler(Kind kind) : _kind(kind) {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 DeviceListPanelHandler::~DeviceListPanelHandler() {

@@ -32,10 +32,7 @@ MonitorSettingPanelHandler::MonitorSettingPanelHandler() {
     attachText(*this, "tfColumnName", "info_monitor_setting_column_name");
     attachText(*this, "tfColumnCheck", "info_monitor_setting_column_check");
     std::make_shared<ButtonHelpHandler>("help_monitor_setting")->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(language.translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
     std::make_shared<ButtonHandler>("btnConfirm")
         ->setCaption(language.translate("button_caption_auto_ir_length_2"))
         .setClickHandler([this](int) {

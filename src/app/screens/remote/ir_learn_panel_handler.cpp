@@ -9,7 +9,6 @@
 #include "app/dialogs/screen_message.h"
 #include "app/screens/remote/remote_panel_texts.h"
 #include "framework/timer/game_timer.h"
-#include "framework/ui/components/button_handler.h"
 #include "runtime/text/text_field.h"
 
 #include <cmath>
@@ -28,10 +27,7 @@ const std::shared_ptr<IrLearnPanelHandler>& IrLearnPanelHandler::singleton() {
 IrLearnPanelHandler::IrLearnPanelHandler() {
     attachClosingBackKey(*this);
     std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 IrLearnPanelHandler::~IrLearnPanelHandler() {

@@ -19,7 +19,6 @@
 #include "framework/assets/asset_helper.h"
 #include "framework/assets/asset_internel_movie_clip.h"
 #include "framework/task/latest_task.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/button_helper.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "runtime/display/movie_clip.h"
@@ -41,10 +40,7 @@ const std::shared_ptr<IrWaitPanelHandler>& IrWaitPanelHandler::singleton() {
 IrWaitPanelHandler::IrWaitPanelHandler() {
     attachClosingBackKey(*this);
     std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 IrWaitPanelHandler::~IrWaitPanelHandler() {

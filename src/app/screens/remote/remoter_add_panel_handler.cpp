@@ -30,10 +30,7 @@ const std::shared_ptr<RemoterAddPanelHandler>& RemoterAddPanelHandler::singleton
 RemoterAddPanelHandler::RemoterAddPanelHandler() {
     const LanguageManager& language = LanguageManager::singleton();
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(language.translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
     std::make_shared<ButtonHandler>("btnConfirm")
         ->setCaption(language.translate("button_caption_confirm"))
         .setClickHandler([this](int) { confirm(); })

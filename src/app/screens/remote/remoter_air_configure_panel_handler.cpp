@@ -54,10 +54,7 @@ RemoterAirConfigurePanelHandler::RemoterAirConfigurePanelHandler() {
     const LanguageManager& language = LanguageManager::singleton();
     attachClosingBackKey(*this);
     std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(language.translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
     std::make_shared<ButtonHandler>("btnConfirm")
         ->setCaption(language.translate("button_caption_create_group_next_step"))
         .setClickHandler([this](int) { confirm(); })

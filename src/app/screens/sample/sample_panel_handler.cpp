@@ -1,6 +1,7 @@
 #include "app/screens/sample/sample_panel_handler.h"
 
 #include "app/managers/language_manager.h"
+#include "app/screens/closing_back_key.h"
 #include "framework/misc/process_state.h"
 #include "framework/ui/components/back_key_handler.h"
 #include "framework/ui/components/button_handler.h"
@@ -36,10 +37,7 @@ SamplePanelHandler::SamplePanelHandler() {
         .setCaption("rbOff", language.translate("device_state_0"))
         .check("rbOff")
         .attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(language.translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 }  // namespace hovrel

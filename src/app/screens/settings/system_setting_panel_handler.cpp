@@ -9,7 +9,6 @@
 #include "app/screens/settings/system_setting_scroll_handler.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/task/latest_task.h"
-#include "framework/ui/components/button_handler.h"
 #include "runtime/text/text_field.h"
 
 namespace hovrel {
@@ -21,10 +20,7 @@ const std::shared_ptr<SystemSettingPanelHandler>& SystemSettingPanelHandler::sin
 SystemSettingPanelHandler::SystemSettingPanelHandler() {
     attachClosingBackKey(*this);
     std::make_shared<ButtonHelpHandler>("help_system_setting")->attach(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
     _list = std::make_shared<SystemSettingScrollHandler>([this] { return _open; });
     _list->attach(*this);
 }

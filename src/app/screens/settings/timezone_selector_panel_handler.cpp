@@ -11,7 +11,6 @@
 #include "app/screens/settings/timezone_table.h"
 #include "framework/ao/accessor_factory.h"
 #include "framework/assets/asset_helper.h"
-#include "framework/ui/components/button_handler.h"
 #include "framework/ui/helper/state_button_helper.h"
 #include "framework/ui/scroll/scroll_panel_helper.h"
 #include "framework/ui/scroll/sort_options.h"
@@ -37,10 +36,7 @@ const std::shared_ptr<TimezoneSelectorPanelHandler>& TimezoneSelectorPanelHandle
 
 TimezoneSelectorPanelHandler::TimezoneSelectorPanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHandler>("btnReturn")
-        ->setCaption(LanguageManager::singleton().translate("button_caption_return"))
-        .setClickHandler([this](int) { close(); })
-        .attach(*this);
+    attachReturnButton(*this);
 }
 
 TimezoneSelectorPanelHandler::~TimezoneSelectorPanelHandler() = default;
