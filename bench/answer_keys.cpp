@@ -7,6 +7,7 @@
 #include "app/managers/api_answer_decoder.h"
 #include "app/managers/api_secret_mask.h"
 #include "reporting/timing_reporter.h"
+#include "runtime/json/json.h"
 #include "runtime/net/zlib_codec.h"
 
 #include <benchmark/benchmark.h>
