@@ -9,6 +9,7 @@
 #include "app/screens/area/area_routes.h"
 #include "app/screens/compose/compose_routes.h"
 #include "app/screens/login/login_panel_handler.h"
+#include "app/screens/keys/keys_routes.h"
 #include "app/screens/naming/naming_routes.h"
 #include "app/screens/login/login_routes.h"
 #include "app/screens/logs/logs_routes.h"
@@ -57,6 +58,7 @@ HovrelMobile::HovrelMobile(const std::shared_ptr<rt::Stage>& stage, std::optiona
     installMonitorRoutes();
     installDevicesRoutes();
     installScheduleRoutes();
+    installKeysRoutes();
 }
 
 std::shared_ptr<HovrelMobile> HovrelMobile::launch(const std::shared_ptr<rt::Stage>& stage,

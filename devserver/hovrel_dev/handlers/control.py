@@ -3,12 +3,27 @@ the IR controllers."""
 
 from .. import envelopes
 from ..installation import ACCESSOR_TYPE_AREA, ACCESSOR_TYPE_IR, ACCESSOR_TYPE_NODE, ACCESSOR_TYPE_RELAY, ACCESSOR_TYPE_SCENE
-from .common import Refusal, bad_request, existing, flag, integer, items, log_action, mapping, ok, require_online, text
+from .common import (
+    Refusal,
+    bad_request,
+    existing,
+    flag,
+    gateway_id,
+    integer,
+    items,
+    log_action,
+    mapping,
+    ok,
+    require_online,
+    text,
+)
 from .switching import switch_relays
 
 NODE_DEFINE_SOCKET = 1
 NODE_DEFINE_CURTAIN = 2
 NODE_DEFINE_IRSWITCH = 4
+# The switches whose slots 0 to 3 hold group keys.
+GROUP_KEY_SWITCHES = (0, NODE_DEFINE_IRSWITCH)
 CURTAIN_VALUES = (0, 1, 7)
 SWITCH_VALUES = (0, 1)
 IR_CODE_SLOTS = 48
@@ -42,16 +57,46 @@ def group_configure(session, request):
         existing(session, relay_id, ACCESSOR_TYPE_RELAY)
         slaves[relay_id] = integer({"value": value}, "value", 0, 1)
     clone = flag(request, "clone")
-    changed = session.installation.change(key["id"], slaves=slaves)
+    keys = _keys_in_slot(session, key) if clone else [key]
+    changed = [session.installation.change(each["id"], slaves=dict(slaves)) for each in keys]
     content = {"deviceIdx": key.get("deviceIdx", 0), "nodeName": _node_of(session, key).get("name", "")}
-    return ok(request, [changed] + log_action(session, "group_configure_clone" if clone else "group_configure", content))
+    return ok(request, changed + log_action(session, "group_configure_clone" if clone else "group_configure", content))
+
+
+def _device_in_slot(node, slot):
+    """The id in a node's device slot: `devices` is an object keyed by slot or a list."""
+    devices = node.get("devices")
+    if isinstance(devices, dict):
+        return devices.get(str(slot))
+    if isinstance(devices, list) and 0 <= slot < len(devices):
+        return devices[slot]
+    return None
+
+
+def _keys_in_slot(session, key):
+    """The group keys in the slot of `key` on every switch of the gateway, the
+    key's own first: what a cloned key setting changes."""
+    slot = key.get("deviceIdx", 0)
+    gateway_record = session.installation.find(gateway_id(session)) or {}
+    keys = [key]
+    for node_id in gateway_record.get("nodes", []):
+        node = session.installation.find(node_id, ACCESSOR_TYPE_NODE)
+        if node is None or node.get("definition") not in GROUP_KEY_SWITCHES:
+            continue
+        other = session.installation.find(_device_in_slot(node, slot), ACCESSOR_TYPE_AREA, ACCESSOR_TYPE_SCENE)
+        if other is not None and other["id"] != key["id"]:
+            keys.append(other)
+    return keys
 
 
 def associate_configure(session, request):
     require_online(session)
     master = existing(session, text(request, "masterId", allow_empty=False), ACCESSOR_TYPE_RELAY)
-    slave_id = text(request, "slaveId")
-    if slave_id in ("", NO_ASSOCIATION):
+    # null, "" and "unknown" clear the association.
+    slave_id = request.get("slaveId")
+    if slave_id is not None:
+        slave_id = text(request, "slaveId")
+    if slave_id in (None, "", NO_ASSOCIATION):
         changed = session.installation.change(master["id"], associateDevice=NO_ASSOCIATION)
         log = log_action(session, "associate_clear", {"masterName": master.get("name", "")})
     else:

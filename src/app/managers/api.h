@@ -181,8 +181,9 @@ public:
     // gateway is offline.
     static void configureGroup(const std::string& deviceId, const Json& settings, bool clone,
                                SuccessCallback cbSuccess = nullptr, FailCallback cbFailed = nullptr);
+    // `slaveId` none is sent as null: the master's association is cleared.
     // Refused while the current gateway is offline.
-    static void configureAssociate(const std::string& masterId, const std::string& slaveId,
+    static void configureAssociate(const std::string& masterId, const std::optional<std::string>& slaveId,
                                    SuccessCallback cbSuccess = nullptr, FailCallback cbFailed = nullptr);
     static void irOperate(const std::string& ir, const std::vector<int>& codes);
     // Sends "enable_ir" false, then "ir_learn"; the outcome of the learning

@@ -242,10 +242,10 @@ void Api::configureGroup(const std::string& deviceId, const Json& settings, bool
          std::move(cbSuccess), std::move(cbFailed));
 }
 
-void Api::configureAssociate(const std::string& masterId, const std::string& slaveId, SuccessCallback cbSuccess,
-                             FailCallback cbFailed) {
+void Api::configureAssociate(const std::string& masterId, const std::optional<std::string>& slaveId,
+                             SuccessCallback cbSuccess, FailCallback cbFailed) {
     if (refusedWhileGatewayOffline()) return;
-    load(MODULE_CONTROL, "associate_configure", {{"masterId", masterId}, {"slaveId", slaveId}},
+    load(MODULE_CONTROL, "associate_configure", {{"masterId", masterId}, {"slaveId", slaveId ? Json(*slaveId) : Json(nullptr)}},
          std::move(cbSuccess), std::move(cbFailed));
 }
 
