@@ -53,6 +53,10 @@
 #include "app/screens/compose/mobile_group_device_setting_panel_handler.h"
 #include "app/screens/home/group_manager_ovane_panel_handler.h"
 #include "app/screens/home/group_manager_panel_handler.h"
+#include "app/screens/keys/clone_group_confirm_panel_handler.h"
+#include "app/screens/keys/node_associate_setting_panel_handler.h"
+#include "app/screens/keys/node_group_setting_panel_handler.h"
+#include "app/screens/keys/node_vs_associate_setting_panel_handler.h"
 #include "app/screens/login/login_panel_handler.h"
 #include "app/screens/logs/notification_alarm_panel_handler.h"
 #include "app/screens/logs/notification_log_panel_handler.h"
@@ -457,6 +461,33 @@ bool tourSchedules(Tour& tour) {
     return ok;
 }
 
+// The switch-key screens on the demo installation, as the owner sees them:
+// the router, the key group setting of a scene key with its clone
+// confirmation, the association of a relay that remote-controls another,
+// that of the IR switch with its detect-length button, and the virtual
+// switch's association; everything opened is closed again.
+bool tourKeyScreens(Tour& tour) {
+    const std::string node = "00:12:4B:00:1A:00:00:";
+    hovrel::ScreenRoutes::open(&hovrel::ScreenRoutes::nodeSetting);
+    bool ok = tour.shoot("keys_router");
+    hovrel::NodeGroupSettingPanelHandler::singleton()->start({{"deviceId", node + "07_0"}});
+    ok = tour.shoot("keys_group_setting") && ok;
+    hovrel::CloneGroupConfirmPanelHandler::singleton()->start();
+    ok = tour.shoot("keys_clone_confirm") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    hovrel::NodeAssociateSettingPanelHandler::singleton()->start({{"deviceId", node + "07_4"}});
+    ok = tour.shoot("keys_associate") && ok;
+    hovrel::NodeAssociateSettingPanelHandler::singleton()->start({{"deviceId", node + "05_4"}});
+    ok = tour.shoot("keys_associate_ir_switch") && ok;
+    closeTop(tour);
+    hovrel::NodeVSAssociateSettingPanelHandler::singleton()->start({{"deviceId", node + "06_1"}});
+    ok = tour.shoot("keys_virtual_switch") && ok;
+    closeTop(tour);
+    closeTop(tour);
+    return ok;
+}
+
 }  // namespace
 
 // The account screens, as the owner sees them: the followed accounts (one
@@ -614,6 +645,7 @@ int main(int argc, char** argv) {
         if (home && name == options->logins.front().first) ok = tourComposition(tour) && tourAccountScreens(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourMenus(tour) && ok;
         if (home && name == options->logins.front().first) ok = tourSchedules(tour) && ok;
+        if (home && demoInstallation && name == options->logins.front().first) ok = tourKeyScreens(tour) && ok;
     }
     if (demoInstallation && !tourRecordScreens(tour)) {
         std::cerr << "screen_tour: the status popups, logs and family status were not all reached\n";

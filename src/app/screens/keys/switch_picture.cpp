@@ -33,6 +33,8 @@ void SwitchPicture::make(Taps taps) const {
         });
     }
     for (int relays = 1; relays <= MAX_RELAYS; ++relays) {
+        // Until a switch's relays are known, the picture of a single relay stands.
+        if (auto picture = subPicture(relays)) picture->setVisible(relays == 1);
         for (int button = 0; button < relays; ++button) {
             StateButtonHelper::make(relayKey(relays, button), NO_CAPTIONS, [button, tap = taps.relayKey](const auto&, int) {
                 if (tap) tap(button);
