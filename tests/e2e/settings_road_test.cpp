@@ -192,11 +192,11 @@ TEST_F(SettingsRoadTest, AKeyPressedOnASwitchPicksOutItsRowInTheDeviceManager) {
     openMenuFromHome();
     tapMenuRow("Device Setting");
     const auto& manager = DeviceManagerPanelHandler::singleton();
-    ASSERT_TRUE(runUntil([&] { return manager->isActived() && atRest() && manager->rows().size() == 6; }));
+    ASSERT_TRUE(runUntil([&] { return manager->isActived() && atRest() && manager->rows().size() == 9; }));
     std::vector<std::string> names;
     for (const auto& row : manager->rows()) names.push_back(row->shownName());
     EXPECT_EQ(names, (std::vector<std::string>{"Ceiling light", "Wall lamp", "Kettle", "Bedroom curtain", "TV IR",
-                                               "Hall light"}));
+                                               "Hall light", "Dining light", "Table lamp", "Cabinet light"}));
     const std::string ceiling = "00:12:4B:00:1A:00:00:01_4";
     ASSERT_EQ(control().sendEvent("device_press", {{"deviceId", ceiling}}), 1);
     ASSERT_TRUE(runUntil([&] { return manager->rows()[0]->look() == DEVICE_ROW_PICKED; }));
@@ -222,7 +222,7 @@ TEST_F(SettingsRoadTest, TheDeviceManagersOfflineButtonListsTheRelaysOfOfflineNo
     ASSERT_TRUE(runUntil([&] { return offline->isActived() && atRest() && !offline->rows().empty(); }));
     std::vector<std::string> names;
     for (const auto& row : offline->rows()) names.push_back(row->shownName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Garden lights"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Garden lights", "Fountain"}));
     EXPECT_TRUE(stage->keyDown(rt::KeyCode::BACK));
     EXPECT_TRUE(runUntil([&] { return !offline->isActived(); }));
     EXPECT_TRUE(manager->isActived());
