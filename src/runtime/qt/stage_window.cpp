@@ -12,6 +12,8 @@
 #include <QKeySequence>
 #include <QPainter>
 
+#include <cstdio>
+
 namespace rt::qt {
 namespace {
 
@@ -26,6 +28,7 @@ StageWindow::StageWindow(std::shared_ptr<Stage> stage) : _stage(std::move(stage)
     resize(480, 690);
     _stage->setSize(width(), height());
     _stage->setHost(this);
+    _exitAfterFirstFrame = qEnvironmentVariableIsSet("HOVREL_EXIT_AFTER_FIRST_FRAME");
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                      [this](Qt::ApplicationState state) { applicationStateChanged(state); });
 }
@@ -75,6 +78,13 @@ void StageWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     _renderer.render(painter, *_stage);
     ++_paintCount;
+    if (_exitAfterFirstFrame && _paintCount == 1) reportFirstFrame();
+}
+
+void StageWindow::reportFirstFrame() {
+    std::fputs("first frame\n", stdout);
+    std::fflush(stdout);
+    QCoreApplication::quit();
 }
 
 void StageWindow::resizeEvent(QResizeEvent*) { _stage->setSize(width(), height()); }

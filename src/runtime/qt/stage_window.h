@@ -13,7 +13,9 @@ namespace rt::qt {
 // The application window: shows a stage and feeds it the window's size,
 // pointer (mouse, or the first finger of a touch), keys, typed and pasted text,
 // input-method composition and the application's active state. It repaints
-// only when the stage asks for it.
+// only when the stage asks for it. With HOVREL_EXIT_AFTER_FIRST_FRAME set in
+// the environment (start-up benchmarks), the window writes "first frame" to
+// standard output once it has drawn the stage the first time and quits.
 class StageWindow : public QRasterWindow, public StageHost {
 public:
     explicit StageWindow(std::shared_ptr<Stage> stage);
@@ -46,10 +48,12 @@ private:
     void answerInputMethodQuery(QInputMethodQueryEvent* query);
     void applicationStateChanged(Qt::ApplicationState state);
     void updateCursor();
+    void reportFirstFrame();
 
     std::shared_ptr<Stage> _stage;
     StageRenderer _renderer;
     int _paintCount = 0;
+    bool _exitAfterFirstFrame = false;
     int _touchId = -1;
     bool _active = true;
     PointerShape _pointerShape = PointerShape::Auto;
