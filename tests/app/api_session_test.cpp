@@ -16,7 +16,7 @@ namespace {
 using Json = rt::Json;
 using rt::testing::FakeSocketPeer;
 
-constexpr const char* NETWORK_ERROR = "Your network doesn't work!";
+constexpr const char* SESSION_NETWORK_ERROR = "Your network doesn't work!";
 constexpr const char* NOT_LOGIN = "Not login";
 
 // How a session begins and ends at the server's side, and what the layer
@@ -36,7 +36,7 @@ protected:
     }
     std::size_t networkErrors() const {
         std::size_t count = 0;
-        for (const auto& dialog : dialogs()) count += dialog->info() == NETWORK_ERROR ? 1 : 0;
+        for (const auto& dialog : dialogs()) count += dialog->info() == SESSION_NETWORK_ERROR ? 1 : 0;
         return count;
     }
 

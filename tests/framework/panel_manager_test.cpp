@@ -10,14 +10,14 @@
 namespace hovrel {
 namespace {
 
-const char* const PACKAGE = R"({"classes": {
+const char* const MANAGER_PACKAGE = R"({"classes": {
   "PanelAlpha": {"template": "Panel", "params": {"title": "Alpha"}},
   "PanelBeta": {"template": "Panel", "params": {"title": "Beta"}}
 }})";
 
 class PanelManagerTest : public testing::PanelTest {
 protected:
-    PanelManagerTest() : PanelTest(PACKAGE) {}
+    PanelManagerTest() : PanelTest(MANAGER_PACKAGE) {}
 
     const std::shared_ptr<PanelManager>& manager = PanelManager::singleton();
 };
@@ -40,7 +40,7 @@ TEST_F(PanelManagerTest, SetupTakesTheStageAndTheSettingsButComputesNoScale) {
 
 class PanelManagerBeforeResizeTest : public testing::PanelTest {
 protected:
-    PanelManagerBeforeResizeTest() : PanelTest(PACKAGE, false) {}
+    PanelManagerBeforeResizeTest() : PanelTest(MANAGER_PACKAGE, false) {}
 };
 
 TEST_F(PanelManagerBeforeResizeTest, UntilTheFirstResizeTheScaleIsOneAndTheOriginTheTopLeftCorner) {

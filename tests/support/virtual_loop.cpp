@@ -6,7 +6,7 @@
 
 namespace rt::testing {
 
-namespace {
+// A timer's schedule, shared by the timer and the scheduler's list.
 struct TimerState {
     double delay = 0;
     bool running = false;
@@ -14,7 +14,6 @@ struct TimerState {
     std::uint64_t order = 0;
     std::function<void()> callback;
 };
-}  // namespace
 
 struct VirtualLoop::Scheduler {
     std::int64_t now = 0;

@@ -14,13 +14,13 @@ struct Entry {
     std::shared_ptr<GameTimer> decay;
 };
 
-struct Table {
+struct LatestTable {
     std::map<TaskKey, Entry> entries;
     std::uint64_t generations = 0;
 };
 
-Table& table() {
-    static Table instance;
+LatestTable& latestTable() {
+    static LatestTable instance;
     static const bool registered = [] {
         registerProcessStateReset([] { instance.entries.clear(); });
         return true;
@@ -30,8 +30,8 @@ Table& table() {
 }
 
 const Entry* latestEntry(const LatestToken& token) {
-    auto found = table().entries.find(token.uniqueId);
-    if (found == table().entries.end()) return nullptr;
+    auto found = latestTable().entries.find(token.uniqueId);
+    if (found == latestTable().entries.end()) return nullptr;
     const Entry& entry = found->second;
     if (entry.version != token.version || entry.generation != token.generation) return nullptr;
     return &entry;
@@ -39,14 +39,14 @@ const Entry* latestEntry(const LatestToken& token) {
 }  // namespace
 
 LatestToken LatestTask::acquire(const TaskKey& uniqueId, double decay) {
-    auto& t = table();
+    auto& t = latestTable();
     auto found = t.entries.find(uniqueId);
     if (found == t.entries.end()) {
         Entry entry;
         entry.generation = ++t.generations;
         const std::uint64_t generation = entry.generation;
         entry.decay = std::make_shared<GameTimer>(decay, [uniqueId, generation](double) {
-            auto& entries = table().entries;
+            auto& entries = latestTable().entries;
             auto current = entries.find(uniqueId);
             if (current != entries.end() && current->second.generation == generation) entries.erase(current);
             return false;

@@ -17,7 +17,7 @@ namespace hovrel {
 
 namespace {
 
-constexpr int COLUMNS = 2;
+constexpr int DEVICE_COLUMNS = 2;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ GroupDeviceManagerPanelHandler::~GroupDeviceManagerPanelHandler() = default;
 
 void GroupDeviceManagerPanelHandler::onLoaded(const IAssetLoader* loader) {
     PopupPanelHandler::onLoaded(loader);
-    _page = DevicePage::onClip(std::dynamic_pointer_cast<rt::MovieClip>(getInstanceSurface(DEVICE_LIST)), COLUMNS,
+    _page = DevicePage::onClip(std::dynamic_pointer_cast<rt::MovieClip>(getInstanceSurface(DEVICE_LIST)), DEVICE_COLUMNS,
                                std::nullopt);
     showControlScreenFrame(*this, HELP_KEY);
 }

@@ -23,7 +23,7 @@ namespace {
 
 using Json = rt::Json;
 
-constexpr int COLUMNS = 2;
+constexpr int REMOTER_COLUMNS = 2;
 
 std::string textAt(const Json& object, const char* key) {
     auto found = object.find(key);
@@ -67,7 +67,7 @@ void clearPadChildren(const rt::MovieClip& pad) {
 
 std::shared_ptr<DevicePage> RemoterPage::make(std::shared_ptr<Remoter> remoter, const Json& layout,
                                               std::function<void(const std::string& caption)> onRename) {
-    auto page = DevicePage::make(COLUMNS, SortOptions::NUMERIC);
+    auto page = DevicePage::make(REMOTER_COLUMNS, SortOptions::NUMERIC);
     if (!page || !remoter) return page;
     auto pad = AssetHelper::makeMovieClipInternel(PAD_CLASS_PREFIX + textAt(layout, "instanceName"))->clip();
     auto keys = std::make_shared<const PadKeys>(padKeysOf(pad, layout));

@@ -16,7 +16,7 @@
 namespace hovrel {
 namespace {
 
-constexpr const char* HELP_KEY = "help_ir_learn";
+constexpr const char* IR_LEARN_HELP_KEY = "help_ir_learn";
 
 }  // namespace
 
@@ -26,7 +26,7 @@ const std::shared_ptr<IrLearnPanelHandler>& IrLearnPanelHandler::singleton() {
 
 IrLearnPanelHandler::IrLearnPanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
+    std::make_shared<ButtonHelpHandler>(IR_LEARN_HELP_KEY)->attach(*this);
     attachReturnButton(*this);
 }
 

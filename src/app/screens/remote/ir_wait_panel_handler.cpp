@@ -29,7 +29,7 @@
 namespace hovrel {
 namespace {
 
-constexpr const char* HELP_KEY = "help_ir_wait";
+constexpr const char* IR_WAIT_HELP_KEY = "help_ir_wait";
 
 }  // namespace
 
@@ -39,7 +39,7 @@ const std::shared_ptr<IrWaitPanelHandler>& IrWaitPanelHandler::singleton() {
 
 IrWaitPanelHandler::IrWaitPanelHandler() {
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
+    std::make_shared<ButtonHelpHandler>(IR_WAIT_HELP_KEY)->attach(*this);
     attachReturnButton(*this);
 }
 

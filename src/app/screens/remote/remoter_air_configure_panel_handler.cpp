@@ -15,7 +15,7 @@
 namespace hovrel {
 namespace {
 
-constexpr const char* HELP_KEY = "help_remoter_air_configure";
+constexpr const char* AIR_CONFIGURE_HELP_KEY = "help_remoter_air_configure";
 
 std::shared_ptr<RadioHandler> makeGroup(const char* group, const char* button, const char* caption) {
     auto radios = std::make_shared<RadioHandler>(group);
@@ -53,7 +53,7 @@ const std::shared_ptr<RemoterAirConfigurePanelHandler>& RemoterAirConfigurePanel
 RemoterAirConfigurePanelHandler::RemoterAirConfigurePanelHandler() {
     const LanguageManager& language = LanguageManager::singleton();
     attachClosingBackKey(*this);
-    std::make_shared<ButtonHelpHandler>(HELP_KEY)->attach(*this);
+    std::make_shared<ButtonHelpHandler>(AIR_CONFIGURE_HELP_KEY)->attach(*this);
     attachReturnButton(*this);
     std::make_shared<ButtonHandler>("btnConfirm")
         ->setCaption(language.translate("button_caption_create_group_next_step"))
