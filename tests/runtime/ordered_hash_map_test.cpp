@@ -94,6 +94,30 @@ TEST(OrderedHashMapTest, CopiesAndMovesAreWholeAndIndependent) {
     EXPECT_NE(moved, original);
 }
 
+// A value that counts its copies.
+struct CopyCounted {
+    static inline int copies = 0;
+    CopyCounted() = default;
+    CopyCounted(const CopyCounted&) { ++copies; }
+    CopyCounted(CopyCounted&&) noexcept = default;
+    CopyCounted& operator=(const CopyCounted&) {
+        ++copies;
+        return *this;
+    }
+    CopyCounted& operator=(CopyCounted&&) noexcept = default;
+};
+
+TEST(OrderedHashMapTest, GrowingMovesTheValuesInsteadOfCopyingThem) {
+    CopyCounted::copies = 0;
+    OrderedHashMap<std::string, CopyCounted> map;
+    for (const auto& key : scrambledKeys(1000)) map.emplace(key, CopyCounted{});
+    map.reserve(5000);
+    EXPECT_EQ(CopyCounted::copies, 0);
+    EXPECT_EQ(map.size(), 1000u);
+    EXPECT_GE(map.capacity(), 5000u);
+    EXPECT_EQ(map.count("k999"), 1u);
+}
+
 TEST(OrderedHashMapTest, JsonObjectsKeepWireOrderAndCompareInOrder) {
     const auto parsed = Json::parse(R"({"b": 1, "a": 2, "c": 3, "a": 4})");
     // A repeated member keeps the first one's place and takes the last value.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <compare>
 #include <cstdint>
@@ -72,7 +73,9 @@ public:
     size_type size() const noexcept { return _entries.size(); }
     size_type max_size() const noexcept { return _entries.max_size(); }
     size_type capacity() const noexcept { return _entries.capacity(); }
-    void reserve(size_type count) { _entries.reserve(count); }
+    void reserve(size_type count) {
+        if (count > _entries.capacity()) relocateEntries(count);
+    }
 
     void clear() noexcept {
         _entries.clear();
@@ -84,6 +87,7 @@ public:
         if (const size_type position = positionOf(key); position != NOT_FOUND) {
             return {begin() + static_cast<difference_type>(position), false};
         }
+        makeRoomForOneMore();
         _entries.emplace_back(std::forward<KeyType>(key), std::move(value));
         indexLastEntryOrDropIt();
         return {std::prev(end()), true};
@@ -95,6 +99,7 @@ public:
         if (const size_type position = positionOf(value.first); position != NOT_FOUND) {
             return {begin() + static_cast<difference_type>(position), false};
         }
+        makeRoomForOneMore();
         _entries.push_back(value);
         indexLastEntryOrDropIt();
         return {std::prev(end()), true};
@@ -224,6 +229,28 @@ private:
         size_type at = slot.hash & mask;
         while (slots[at].entry != 0) at = (at + 1) & mask;
         slots[at] = slot;
+    }
+
+    // The vector's own growth would copy every value whole: an entry's key
+    // is const, so moving an entry may throw, and the vector then copies to
+    // keep its guarantee. The entries are moved here instead, copying only
+    // the keys (short ones without allocating); a key that cannot be copied
+    // puts the values moved so far back, and the map is as it was.
+    void makeRoomForOneMore() {
+        if (_entries.size() == _entries.capacity()) relocateEntries(std::max<size_type>(1, 2 * _entries.capacity()));
+    }
+
+    void relocateEntries(size_type capacity) {
+        static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>);
+        Container relocated(_entries.get_allocator());
+        relocated.reserve(capacity);
+        try {
+            for (auto& entry : _entries) relocated.emplace_back(entry.first, std::move(entry.second));
+        } catch (...) {
+            for (size_type i = 0; i < relocated.size(); ++i) _entries[i].second = std::move(relocated[i].second);
+            throw;
+        }
+        _entries.swap(relocated);
     }
 
     // An insertion that cannot be indexed (no memory to grow the index)
