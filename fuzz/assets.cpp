@@ -1,6 +1,6 @@
-// An external asset package compiled on top of the built-in library, and
-// each of its classes made: a fault in the package may only be reported as
-// an AssetError.
+// An external asset package loaded on top of the built-in library, each of
+// its classes made, then the whole package compiled (its unused templates
+// too): a fault in the package may only be reported as an AssetError.
 
 #include "runtime/assets/asset_library.h"
 #include "support/process_fixture.h"
@@ -16,7 +16,14 @@ public:
         const std::string_view bytes(reinterpret_cast<const char*>(data), size);
         try {
             const auto library = rt::AssetLibrary::fromBytes(bytes, "fuzz.json");
-            for (const auto& name : library.classNames()) library.create(name);
+            for (const auto& name : library.classNames()) {
+                try {
+                    library.create(name);
+                } catch (const rt::AssetError&) {
+                    // A fault of that class only: the others are still made.
+                }
+            }
+            library.compileAll();
         } catch (const rt::AssetError&) {
             // A fault of the package, reported as the compiler should.
         }

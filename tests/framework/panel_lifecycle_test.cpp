@@ -22,7 +22,8 @@ const char* const PACKAGE = R"({"classes": {
   "PanelAlpha": {"template": "Panel", "params": {"title": "Alpha"},
                  "children": [{"template": "Button", "name": "btnOk", "x": -130, "y": 0, "params": {"caption": "OK"}}]},
   "PanelBeta": {"children": [{"template": "Card", "x": -200, "y": 100, "params": {"width": 400, "height": 300}},
-                             {"template": "Button", "name": "btnOk", "x": -130, "y": 200, "params": {"caption": "OK"}}]}
+                             {"template": "Button", "name": "btnOk", "x": -130, "y": 200, "params": {"caption": "OK"}}]},
+  "PanelBroken": {"children": [{"type": "shape", "name": "face", "draw": [{"fill": "blue", "rect": [0, 0, 1, 1]}]}]}
 }})";
 
 // Records what a component is told, under its instance name.
@@ -280,6 +281,18 @@ TEST_F(PanelLifecycleTest, AClassTheLibraryLacksGivesNoClipAndAnErrorLine) {
     EXPECT_EQ(missing->panel(), nullptr);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(countDebugLines("PanelMissing"), 1u);
+}
+
+TEST_F(PanelLifecycleTest, AClassThatDoesNotCompileGivesNoClipAndAnErrorLineNamingTheFault) {
+    auto broken = makePanel("PanelBroken");
+    broken->start();
+    EXPECT_FALSE(broken->isLoaded());
+    EXPECT_EQ(broken->panel(), nullptr);
+    EXPECT_EQ(countDebugLines("PanelBroken,does not compile:,test.json: classes.PanelBroken.children[face].draw[0].fill: "
+                              "expected a colour"),
+              1u);
+    alpha->start();
+    EXPECT_TRUE(alpha->isLoaded()) << "the other classes are made as before";
 }
 
 TEST_F(PanelLifecycleTest, ManagerCloseClosesEveryPanel) {

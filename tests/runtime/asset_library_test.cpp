@@ -1,10 +1,17 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/bitmap.h"
+#include "runtime/embedded_files.h"
 #include "runtime/display/shape.h"
 #include "runtime/text/text_field.h"
 #include "support/process_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -114,43 +121,146 @@ TEST_F(Assets, APackageComputesWithParametersThemeValuesAndArithmetic) {
     EXPECT_EQ(field->format().font, library.themeValue("font.family")->get<std::string>());
 }
 
+// Where a fault shows: a file that is no package, a name defined twice, a bad
+// bitmap or font when the package is loaded; a fault in a class when that class
+// is first made; a fault in a template that nothing uses only in a check of
+// the whole library.
+enum class FaultShows { AtLoad, AtMake, InCheck, Never };
+
 TEST_F(Assets, FaultsInAPackageNameTheFileAndThePlace) {
     struct Case {
         const char* package;
+        FaultShows shows;
         const char* message;
     };
+    using enum FaultShows;
     const Case cases[] = {
-        {R"({"classes": [})", "ext.json: not valid JSON"},
-        {R"({"clases": {}})", "ext.json: clases: unknown section"},
-        {R"({"classes": {"A": {"children": [{"name": "bad", "colour": 1}]}}})", "classes.A.children[bad].colour: unknown key"},
-        {R"({"classes": {"A": {"type": "shape", "draw": [{"fill": "blue", "rect": [0, 0, 1, 1]}]}}})", "classes.A.draw[0].fill: expected a colour"},
-        {R"({"classes": {"A": {"type": "shape", "draw": [{"fill": 1, "rect": [0, 0, 1]}]}}})", "classes.A.draw[0].rect: expected a list of 4 numbers"},
-        {R"({"classes": {"A": {"template": "Button", "params": {"colour": 1}}}})", "classes.A.params.colour: template \"Button\" has no parameter"},
-        {R"({"classes": {"A": {"template": "Nope"}}})", "classes.A.template: no template named \"Nope\""},
-        {R"({"classes": {"A": {"class": "B"}, "B": {"class": "A"}}})", "uses itself"},
-        {R"({"templates": {"T": {"children": [{"template": "T"}]}}, "classes": {"A": {"template": "T"}}})", "template \"T\" uses itself"},
-        {R"({"templates": {"T": {"template": "Button"}}})", "templates.T.template: a template cannot be a use of another template"},
-        {R"({"classes": {"A": {"x": "@size.nothing"}}})", "classes.A.x: no theme value @size.nothing"},
-        {R"({"classes": {"A": {"x": "= 1 +"}}})", "classes.A.x: bad expression"},
-        {R"({"classes": {"A": {"children": [{"name": "c", "mask": "m"}]}}})", "c: no sibling named \"m\""},
-        {R"({"classes": {"A": {"frames": 1, "children": [{"on": 3}]}}})", "classes.A.frames: expected a whole number of frames, at least 3"},
-        {R"({"classes": {"A": {"type": "bitmap", "bitmap": "none"}}})", "classes.A.bitmap: no bitmap named \"none\""},
-        {R"({"bitmaps": {"b": {"palette": {"#": "#000000"}, "rows": ["##", "#"]}}})", "bitmaps.b: row 1 differs in length"},
-        {R"({"bitmaps": {"b": {"width": 2, "height": 2, "data": "eJz7z8DwH4gaAA95A34="}}})", "bitmaps.b: the data does not inflate"},
-        {R"({"classes": {"A": {"x": 1e400}}})", "ext.json: not valid JSON"},
-        {R"({"classes": {"A": {"filters": [{"type": "colorMatrix"}]}}})", "classes.A.filters[0].matrix: expected a list of 20 numbers"},
-        {R"({"bitmaps": {"b": {"width": 1e23, "height": 1, "data": ""}}})", "bitmaps.b: too many pixels"},
-        {R"({"classes": {"SampleCard": {}}, "templates": {}})", ""},
+        {R"({"classes": [})", AtLoad, "ext.json: not valid JSON"},
+        {R"({"clases": {}})", AtLoad, "ext.json: clases: unknown section"},
+        {R"({"classes": {"A": {"x": 1e400}}})", AtLoad, "ext.json: not valid JSON"},
+        {R"({"bitmaps": {"b": {"palette": {"#": "#000000"}, "rows": ["##", "#"]}}})", AtLoad, "bitmaps.b: row 1 differs in length"},
+        {R"({"bitmaps": {"b": {"width": 2, "height": 2, "data": "eJz7z8DwH4gaAA95A34="}}})", AtLoad, "bitmaps.b: the data does not inflate"},
+        {R"({"bitmaps": {"b": {"width": 1e23, "height": 1, "data": ""}}})", AtLoad, "bitmaps.b: too many pixels"},
+        {R"({"classes": {"A": {"children": [{"name": "bad", "colour": 1}]}}})", AtMake, "ext.json: classes.A.children[bad].colour: unknown key"},
+        {R"({"classes": {"A": {"type": "shape", "draw": [{"fill": "blue", "rect": [0, 0, 1, 1]}]}}})", AtMake, "classes.A.draw[0].fill: expected a colour"},
+        {R"({"classes": {"A": {"type": "shape", "draw": [{"fill": 1, "rect": [0, 0, 1]}]}}})", AtMake, "classes.A.draw[0].rect: expected a list of 4 numbers"},
+        {R"({"classes": {"A": {"template": "Button", "params": {"colour": 1}}}})", AtMake, "classes.A.params.colour: template \"Button\" has no parameter"},
+        {R"({"classes": {"A": {"template": "Nope"}}})", AtMake, "classes.A.template: no template named \"Nope\""},
+        {R"({"classes": {"A": {"class": "B"}, "B": {"class": "A"}}})", AtMake, "uses itself"},
+        {R"({"templates": {"T": {"children": [{"template": "T"}]}}, "classes": {"A": {"template": "T"}}})", AtMake, "template \"T\" uses itself"},
+        {R"({"classes": {"A": {"x": "@size.nothing"}}})", AtMake, "classes.A.x: no theme value @size.nothing"},
+        {R"({"classes": {"A": {"x": "= 1 +"}}})", AtMake, "classes.A.x: bad expression"},
+        {R"({"classes": {"A": {"children": [{"name": "c", "mask": "m"}]}}})", AtMake, "c: no sibling named \"m\""},
+        {R"({"classes": {"A": {"frames": 1, "children": [{"on": 3}]}}})", AtMake, "classes.A.frames: expected a whole number of frames, at least 3"},
+        {R"({"classes": {"A": {"type": "bitmap", "bitmap": "none"}}})", AtMake, "classes.A.bitmap: no bitmap named \"none\""},
+        {R"({"classes": {"A": {"filters": [{"type": "colorMatrix"}]}}})", AtMake, "classes.A.filters[0].matrix: expected a list of 20 numbers"},
+        {R"({"templates": {"T": {"template": "Button"}}})", InCheck, "templates.T.template: a template cannot be a use of another template"},
+        {R"({"classes": {"SampleCard": {}}, "templates": {}})", Never, ""},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.package);
+        FaultShows shown = Never;
+        std::string message;
         try {
-            AssetLibrary::fromBytes(c.package, "ext.json");
-            EXPECT_STREQ(c.message, "") << "accepted: " << c.package;
+            shown = AtLoad;
+            const auto package = AssetLibrary::fromBytes(c.package, "ext.json");
+            shown = AtMake;
+            if (package.hasClass("A")) package.create("A");
+            shown = InCheck;
+            package.compileAll();
+            shown = Never;
         } catch (const AssetError& error) {
-            EXPECT_NE(std::string(c.message), "") << error.what();
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+            message = error.what();
+        }
+        EXPECT_EQ(shown, c.shows) << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+}
+
+TEST_F(Assets, ABadClassFailsEachTimeItIsMadeAndLeavesTheOtherClassesWhole) {
+    const auto package = AssetLibrary::fromBytes(R"({
+        "templates": {"Card": {"params": {"tint": "#203040"}, "children": [
+            {"type": "shape", "name": "face", "draw": [{"fill": "$tint", "rect": [0, 0, 10, 10]}]}
+        ]}},
+        "classes": {
+            "BadTint": {"template": "Card", "params": {"tint": "teal"}},
+            "UsesBad": {"children": [{"class": "BadTint", "name": "inner"}]},
+            "GoodCard": {"template": "Card"},
+            "UsesGood": {"children": [{"class": "GoodCard", "name": "inner", "x": 5}]}
+        }
+    })", "ext.json");
+    const std::string fault = "ext.json: templates.Card.children[face].draw[0].fill: expected a colour";
+    for (const char* bad : {"BadTint", "UsesBad", "BadTint"}) {
+        try {
+            package.create(bad);
+            ADD_FAILURE() << bad << " was made";
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find(fault), std::string::npos) << bad << ": " << error.what();
         }
     }
+    // The template that failed inside a class compiles for the next one: no
+    // trace of the failed compile is left ("uses itself").
+    auto good = package.createClip("UsesGood");
+    ASSERT_NE(good, nullptr);
+    auto inner = good->getChildAs<MovieClip>("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->x(), 5);
+    EXPECT_EQ(fillOf(*inner->getChildByName("face")), 0x203040u);
+    EXPECT_EQ(package.classNames(), (std::vector<std::string>{"BadTint", "GoodCard", "UsesBad", "UsesGood"}));
+}
+
+// A display tree as text: each node's kind, name, placement, state and bounds,
+// its text or fills, and for a clip what stands on each of its frames.
+void describeTree(DisplayObject& node, std::ostringstream& out, int depth = 0) {
+    const Rect bounds = node.getBounds(&node);
+    out << std::string(2 * depth, ' ') << typeid(node).name() << " " << node.name() << " at " << node.x() << ","
+        << node.y() << " scale " << node.scaleX() << "," << node.scaleY() << " alpha " << node.alpha()
+        << (node.visible() ? "" : " hidden") << (node.mouseEnabled() ? " mouse" : "") << " filters "
+        << node.filters().size() << (node.mask() ? " masked by " + node.mask()->name() : "") << " bounds " << bounds.x
+        << "," << bounds.y << "," << bounds.width << "," << bounds.height;
+    if (const auto* field = dynamic_cast<const TextField*>(&node)) {
+        out << " text \"" << field->text() << "\" " << field->format().font << " " << field->format().size << " "
+            << field->format().color << (field->format().bold ? " bold" : "");
+    }
+    if (const auto* shape = dynamic_cast<const Shape*>(&node)) {
+        for (const auto& item : shape->graphics().items()) out << " fill " << (item.fill ? item.fill->color : 0);
+    }
+    out << "\n";
+    auto* clip = dynamic_cast<MovieClip*>(&node);
+    if (clip == nullptr) return;
+    for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+        clip->gotoAndStop(frame);
+        out << std::string(2 * depth, ' ') << "frame " << frame << " " << clip->currentLabel() << "\n";
+        for (const auto& child : clip->children()) describeTree(*child, out, depth + 1);
+    }
+}
+
+std::string describeClass(const AssetLibrary& library, const std::string& className) {
+    std::ostringstream out;
+    describeTree(*library.create(className), out);
+    return out.str();
+}
+
+AssetLibrary loadBuiltInFiles() {
+    std::vector<AssetLibrary::Source> sources;
+    for (const EmbeddedFile* file = assetFiles(); file->path != nullptr; ++file) {
+        sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size)});
+    }
+    return AssetLibrary::compile(sources);
+}
+
+// Each class compiled when it is first made, in an order of its own (the
+// classes it uses first or later), makes the tree that it makes once the whole
+// library was compiled in one go; which also checks that every class and
+// template of the application's library compiles.
+TEST_F(Assets, EveryBuiltInClassMadeFirstEqualsItsTreeAfterAWholeCompile) {
+    const AssetLibrary lazy = loadBuiltInFiles();
+    const AssetLibrary whole = loadBuiltInFiles();
+    ASSERT_NO_THROW(whole.compileAll());
+    auto names = lazy.classNames();
+    ASSERT_GT(names.size(), 100u);
+    std::reverse(names.begin(), names.end());
+    for (const auto& name : names) EXPECT_EQ(describeClass(lazy, name), describeClass(whole, name)) << name;
 }
 
 TEST_F(Assets, NamesDefinedTwiceAcrossFilesAreRefused) {

@@ -9,7 +9,12 @@ namespace hovrel {
 
 std::shared_ptr<AssetInternelMovieClip> AssetInternelMovieClip::make(std::string className, Completion onComplete) {
     std::shared_ptr<AssetInternelMovieClip> asset(new AssetInternelMovieClip(std::move(className), std::move(onComplete)));
-    asset->_clip = AssetHelper::library().createClip(asset->_className);
+    try {
+        asset->_clip = AssetHelper::library().createClip(asset->_className);
+    } catch (const rt::AssetError& error) {
+        Log::error("AssetInternelMovieClip: the clip class", asset->_className, "does not compile:", error.what());
+        return asset;
+    }
     if (!asset->_clip) {
         Log::error("AssetInternelMovieClip: the library has no clip class", asset->_className);
         return asset;

@@ -94,6 +94,8 @@ void RetryLoader::loadFromBytes(bool dropOnFailure) {
             const rt::Bytes& bytes = *loader->_bytes;
             package = std::make_shared<const rt::AssetLibrary>(rt::AssetLibrary::fromBytes(
                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), loader->_url));
+            // A fetched package is checked whole, so that a damaged one is fetched again.
+            package->compileAll();
         } catch (const std::exception& error) {
             if (dropOnFailure) loader->_bytes.reset();
             loader->failed(error.what());

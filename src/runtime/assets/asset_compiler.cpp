@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <initializer_list>
 
 namespace rt {
@@ -27,6 +28,24 @@ struct AssetCompiler::Scope {
         return {file, path + "[" + (named ? def["name"].get<std::string>() : std::to_string(index)) + "]", params};
     }
     [[noreturn]] void fail(const std::string& message) const { throw AssetError(file + ": " + path + ": " + message); }
+};
+
+// Forgets the classes and templates being compiled when a fault ends their
+// compiling, so that the next class starts clean.
+class AssetCompiler::FaultReset {
+public:
+    explicit FaultReset(AssetCompiler& compiler) : _compiler(compiler), _faults(std::uncaught_exceptions()) {}
+    FaultReset(const FaultReset&) = delete;
+    FaultReset& operator=(const FaultReset&) = delete;
+    ~FaultReset() {
+        if (std::uncaught_exceptions() <= _faults) return;
+        _compiler._classesInProgress.clear();
+        _compiler._templateStack.clear();
+    }
+
+private:
+    AssetCompiler& _compiler;
+    int _faults;
 };
 
 namespace {
@@ -520,6 +539,7 @@ std::shared_ptr<NodeBlueprint> AssetCompiler::compileClassUse(const Json& def, c
 
 std::shared_ptr<const NodeBlueprint> AssetCompiler::compileClass(const std::string& name) {
     if (auto done = _classes.find(name); done != _classes.end()) return done->second;
+    const FaultReset reset(*this);
     const auto& entry = _sections.classes.find(name)->second;
     const Scope scope{entry.file, "classes." + name, nullptr};
     if (!_classesInProgress.insert(name).second) scope.fail("class \"" + name + "\" uses itself");
@@ -530,6 +550,7 @@ std::shared_ptr<const NodeBlueprint> AssetCompiler::compileClass(const std::stri
 }
 
 void AssetCompiler::checkTemplate(const std::string& name) {
+    const FaultReset reset(*this);
     const auto& entry = _sections.templates.find(name)->second;
     compileTemplateUse(Json{{"template", name}}, Scope{entry.file, "templates." + name, nullptr});
 }

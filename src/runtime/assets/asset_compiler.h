@@ -20,11 +20,14 @@ class AssetLibrary;
 // text settings, frames and masks checked. References to templates, classes,
 // bitmaps and theme values that the package lacks go to `base` (the built-in
 // library for an external package). Every fault throws AssetError naming the
-// file and the place.
+// file and the place. Compiled classes and bitmaps are kept; a fault leaves
+// the compiler ready for the next class, so one bad class does not affect the
+// others.
 class AssetCompiler {
 public:
     AssetCompiler(const PackageSections& sections, const AssetLibrary* base);
 
+    // `name` must be a class of the sections.
     std::shared_ptr<const NodeBlueprint> compileClass(const std::string& name);
     std::shared_ptr<const BitmapData> compileBitmap(const std::string& name);
     std::shared_ptr<const FontData> compileFont(const std::string& name);
@@ -33,6 +36,7 @@ public:
 
 private:
     struct Scope;
+    class FaultReset;
 
     std::shared_ptr<NodeBlueprint> compileNode(const Json& def, const Scope& scope, bool templateRoot = false);
     std::shared_ptr<NodeBlueprint> compileTemplateUse(const Json& def, const Scope& scope);

@@ -6,6 +6,11 @@
 
 namespace rt {
 
+AssetLibrary::AssetLibrary() = default;
+AssetLibrary::AssetLibrary(AssetLibrary&&) noexcept = default;
+AssetLibrary& AssetLibrary::operator=(AssetLibrary&&) noexcept = default;
+AssetLibrary::~AssetLibrary() = default;
+
 AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const AssetLibrary* base) {
     auto sections = std::make_shared<PackageSections>();
     for (const auto& source : sources) sections->add(source.path, source.bytes);
@@ -13,11 +18,10 @@ AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const Ass
     AssetLibrary library;
     library._theme = base != nullptr ? base->_theme : rt::Json::object();
     for (const auto& [group, values] : sections->theme.items()) library._theme[group] = values;
-    AssetCompiler compiler(*sections, base);
-    for (const auto& [name, entry] : sections->templates) compiler.checkTemplate(name);
-    for (const auto& [name, entry] : sections->classes) library._classes.emplace(name, compiler.compileClass(name));
-    for (const auto& [name, entry] : sections->bitmaps) library._bitmaps.emplace(name, compiler.compileBitmap(name));
-    for (const auto& [name, entry] : sections->fonts) library._fonts.emplace(name, compiler.compileFont(name));
+    // The compiler reads the sections where they stay, whatever becomes of the library object.
+    library._compiler = std::make_unique<AssetCompiler>(*sections, base);
+    for (const auto& [name, entry] : sections->bitmaps) library._bitmaps.emplace(name, library._compiler->compileBitmap(name));
+    for (const auto& [name, entry] : sections->fonts) library._fonts.emplace(name, library._compiler->compileFont(name));
     library._sections = std::move(sections);
     return library;
 }
@@ -37,17 +41,24 @@ const AssetLibrary& AssetLibrary::builtIn() {
     return library;
 }
 
-bool AssetLibrary::hasClass(std::string_view className) const { return _classes.find(className) != _classes.end(); }
+bool AssetLibrary::hasClass(std::string_view className) const {
+    return _sections->classes.find(className) != _sections->classes.end();
+}
 
 std::vector<std::string> AssetLibrary::classNames() const {
     std::vector<std::string> names;
-    for (const auto& [name, blueprint] : _classes) names.push_back(name);
+    for (const auto& [name, entry] : _sections->classes) names.push_back(name);
     return names;
 }
 
 std::shared_ptr<const NodeBlueprint> AssetLibrary::classBlueprint(std::string_view className) const {
-    auto found = _classes.find(className);
-    return found == _classes.end() ? nullptr : found->second;
+    if (!hasClass(className)) return nullptr;
+    return _compiler->compileClass(std::string(className));
+}
+
+void AssetLibrary::compileAll() const {
+    for (const auto& [name, entry] : _sections->templates) _compiler->checkTemplate(name);
+    for (const auto& [name, entry] : _sections->classes) _compiler->compileClass(name);
 }
 
 std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {

@@ -5,10 +5,11 @@
 namespace rt {
 namespace {
 
-void addEntries(PackageSections::Table& table, const Json& section, const std::string& file, const char* sectionName) {
+// Moves the entries of `section` into `table`.
+void addEntries(PackageSections::Table& table, Json& section, const std::string& file, const char* sectionName) {
     if (!section.is_object()) throw AssetError(file + ": " + sectionName + ": expected an object of named entries");
-    for (const auto& [name, value] : section.items()) {
-        auto [entry, added] = table.try_emplace(name, PackageSections::Entry{value, file});
+    for (auto& [name, value] : section.items()) {
+        auto [entry, added] = table.try_emplace(name, PackageSections::Entry{std::move(value), file});
         if (!added) throw AssetError(file + ": " + sectionName + "." + name + ": already defined in " + entry->second.file);
     }
 }
@@ -36,13 +37,13 @@ void PackageSections::add(const std::string& file, std::string_view bytes) {
         throw AssetError(file + ": not valid JSON: " + error.what());
     }
     if (!document.is_object()) throw AssetError(file + ": expected a JSON object with package sections");
-    for (const auto& [key, section] : document.items()) {
+    for (auto& [key, section] : document.items()) {
         if (key == "theme") {
             if (!section.is_object()) throw AssetError(file + ": theme: expected an object of groups");
-            for (const auto& [group, values] : section.items()) {
+            for (auto& [group, values] : section.items()) {
                 auto [owner, added] = themeFiles.try_emplace(group, file);
                 if (!added) throw AssetError(file + ": theme." + group + ": already defined in " + owner->second);
-                theme[group] = values;
+                theme[group] = std::move(values);
             }
         } else if (key == "templates") {
             addEntries(templates, section, file, "templates");
