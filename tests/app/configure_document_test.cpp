@@ -174,5 +174,38 @@ TEST_F(ConfigurationFromFilesTest, MakesSectionsAndTablesAndLeavesOutWhatIsBroke
     EXPECT_EQ(countDebugLines("language table,lang/zh-CN.json,is not a map"), 1u);
 }
 
+TEST_F(ConfigurationFromFilesTest, InstalledTablesAreReadWhenFirstReachedAndBrokenOnesLeftOutWithTheirErrorLine) {
+    auto file = [](const char* path, std::string_view text) { return rt::EmbeddedFile{path, text.data(), text.size()}; };
+    const rt::EmbeddedFile files[] = {
+        file("lang/en.json", R"({"network_error": "Network error"})"),
+        file("configuration/ir.json", R"({"max": 48})"),
+        file("lang/zh-CN.json", R"({"network_error": "网络错误"})"),
+        file("lang/zh-TW.json", R"({"network_error": )"),
+        file("lang/xx.json", R"(["not", "a", "table"])"),
+        {nullptr, nullptr, 0},
+    };
+    ConfigureManager& manager = ConfigureManager::singleton();
+    installConfigurationFromFiles(manager, files);
+    EXPECT_EQ(manager.getInt("ir.max"), 48);
+
+    const Json* chinese = manager.getObject({"languages", "zh-CN"});
+    ASSERT_NE(chinese, nullptr);
+    EXPECT_EQ(*chinese, Json({{"network_error", "网络错误"}}));
+    EXPECT_EQ(manager.get({"languages", "fr"}), nullptr);
+    EXPECT_TRUE(debugLines().empty()) << "the broken tables are not read yet";
+
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(manager.get({"languages", "zh-TW", "network_error"}), nullptr);
+    EXPECT_EQ(countDebugLines("[error] : configuration: data file,lang/zh-TW.json,is not valid JSON:"), 1u);
+    EXPECT_EQ(countDebugLines("language table,lang/xx.json"), 0u);
+
+    const Json whole = {{"en", {{"network_error", "Network error"}}}, {"zh-CN", {{"network_error", "网络错误"}}}};
+    EXPECT_EQ(*manager.getObject("languages"), whole);
+    EXPECT_EQ(manager.dataProvider()["languages"], whole);
+    EXPECT_EQ(manager.dataProvider(), configurationFromFiles(files)) << "the document reads as the one made in one go";
+    EXPECT_EQ(countDebugLines("language table,lang/xx.json,is not a map"), 2u) << "once installed, once made in one go";
+    EXPECT_EQ(*chinese, Json({{"network_error", "网络错误"}})) << "a table read before stays where it was";
+    EXPECT_EQ(manager.getString({"languages", "zh-CN", "network_error"}), "网络错误");
+}
+
 }  // namespace
 }  // namespace hovrel

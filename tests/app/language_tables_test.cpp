@@ -9,6 +9,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace hovrel {
 namespace {
@@ -176,7 +177,8 @@ TEST_F(LanguageTablesTest, EnglishTextsKeepTheirExactForms) {
 
 class LanguageChoiceTest : public testing::ProcessTest {
 protected:
-    LanguageChoiceTest() { ConfigureManager::singleton().setDataProvider(builtInConfiguration()); }
+    // As start-up installs it: each table read when first reached.
+    LanguageChoiceTest() { installBuiltInConfiguration(ConfigureManager::singleton()); }
     std::string translate(const std::string& key, const Json& params = nullptr) {
         return LanguageManager::singleton().translate(key, params);
     }
@@ -194,6 +196,26 @@ TEST_F(LanguageChoiceTest, TheDeviceLanguageChoosesATableExactlyOrEnglish) {
     EXPECT_EQ(translate("confirm_button_yes"), "確定");
     LanguageManager::singleton().useDeviceLanguage("zh-CN");
     EXPECT_EQ(translate("confirm_button_yes"), "确定");
+}
+
+// Every key of every table, with its placeholders filled from the names
+// themselves, gives what the table read in one go gives, across switches of
+// the language back and forth.
+TEST_F(LanguageChoiceTest, TablesReadWhenFirstReachedGiveTheTextsOfTheWholeTablesAcrossSwitches) {
+    const Json eager = builtInConfiguration()["languages"];
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const char* code : CODES) {
+        LanguageManager::singleton().setDataProvider(eager.at(code));
+        for (const auto& [key, text] : eager.at(code).items()) expected[code].push_back(translate(key));
+    }
+    for (const char* code : {"zh-TW", "en", "zh-CN", "zh-TW", "fr"}) {
+        const std::string chosen = LanguageManager::singleton().useDeviceLanguage(code);
+        std::vector<std::string> texts;
+        for (const auto& [key, text] : eager.at(chosen).items()) texts.push_back(translate(key));
+        EXPECT_EQ(texts, expected[chosen]) << code;
+    }
+    EXPECT_EQ(*ConfigureManager::singleton().getObject("languages"), eager);
+    EXPECT_EQ(countDebugLines("[error]"), 0u);
 }
 
 TEST_F(LanguageChoiceTest, WithoutConfiguredTablesNoTableIsSetAndAnErrorLineSaysSo) {

@@ -2,10 +2,12 @@
 
 #include "app/app_data.h"
 #include "app/build_settings.h"
+#include "app/managers/deferred_section.h"
 #include "framework/log/log.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace hovrel {
 namespace {
@@ -49,31 +51,57 @@ void addBuildSettings(Json& document) {
     Json& notification = sectionMap(document, "notification");
     sectionMap(notification, "android")["server"] = BuildSettings::pushHost();
 }
+
+// The sections read now and the language tables to read when reached.
+struct DocumentParts {
+    Json document = Json::object();
+    DeferredSection languages{"languages"};
+};
+
+std::optional<Json> readLanguageTable(const rt::EmbeddedFile& file) {
+    auto content = parseDataFile(file.path, std::string_view(file.data, file.size));
+    if (!content) return std::nullopt;
+    if (!content->is_object()) {
+        Log::error("configuration: language table", file.path, "is not a map");
+        return std::nullopt;
+    }
+    return content;
+}
+
+DocumentParts readDocumentParts(const rt::EmbeddedFile* files) {
+    DocumentParts parts;
+    for (const rt::EmbeddedFile* file = files; file != nullptr && file->path != nullptr; ++file) {
+        std::string_view path(file->path);
+        if (auto language = stemIn(path, LANGUAGE_FOLDER)) {
+            parts.languages.add(*language, [file] { return readLanguageTable(*file); });
+            continue;
+        }
+        auto section = stemIn(path, SECTION_FOLDER);
+        if (!section) continue;
+        if (auto content = parseDataFile(file->path, std::string_view(file->data, file->size)))
+            parts.document[*section] = std::move(*content);
+    }
+    parts.document["languages"] = Json::object();  // the tables' place
+    addBuildSettings(parts.document);
+    return parts;
+}
 }  // namespace
 
 Json builtInConfiguration() { return configurationFromFiles(rt::appDataFiles()); }
 
 Json configurationFromFiles(const rt::EmbeddedFile* files) {
-    Json document = Json::object();
-    Json languages = Json::object();
-    for (const rt::EmbeddedFile* file = files; file != nullptr && file->path != nullptr; ++file) {
-        std::string_view path(file->path);
-        auto section = stemIn(path, SECTION_FOLDER);
-        auto language = stemIn(path, LANGUAGE_FOLDER);
-        if (!section && !language) continue;
-        auto content = parseDataFile(file->path, std::string_view(file->data, file->size));
-        if (!content) continue;
-        if (section) {
-            document[*section] = std::move(*content);
-        } else if (content->is_object()) {
-            languages[*language] = std::move(*content);
-        } else {
-            Log::error("configuration: language table", file->path, "is not a map");
-        }
-    }
-    document["languages"] = std::move(languages);
-    addBuildSettings(document);
-    return document;
+    DocumentParts parts = readDocumentParts(files);
+    parts.document["languages"] = parts.languages.whole();
+    return std::move(parts.document);
+}
+
+void installBuiltInConfiguration(ConfigureManager& manager) { installConfigurationFromFiles(manager, rt::appDataFiles()); }
+
+void installConfigurationFromFiles(ConfigureManager& manager, const rt::EmbeddedFile* files) {
+    DocumentParts parts = readDocumentParts(files);
+    std::vector<DeferredSection> deferred;
+    deferred.push_back(std::move(parts.languages));
+    manager.setDataProvider(std::move(parts.document), std::move(deferred));
 }
 
 }  // namespace hovrel

@@ -20,4 +20,14 @@ ConfigureManager::Json builtInConfiguration();
 // the data folder).
 ConfigureManager::Json configurationFromFiles(const rt::EmbeddedFile* files);
 
+// Installs the built-in document in `manager` with its language tables
+// deferred: each table is read (and, when it is broken, left out with its error
+// line) when a read first reaches it, so that start-up reads only the table in
+// use. The document reads as builtInConfiguration() gives it.
+void installBuiltInConfiguration(ConfigureManager& manager);
+
+// The same from another table of data files, which must stay for as long as
+// the document is installed.
+void installConfigurationFromFiles(ConfigureManager& manager, const rt::EmbeddedFile* files);
+
 }  // namespace hovrel

@@ -28,21 +28,63 @@ const Json* child(const Json& node, const ConfigureStep& step) {
 ConfigureManager& ConfigureManager::singleton() {
     static ConfigureManager instance;
     static const bool registered = [] {
-        registerProcessStateReset([] { instance._document = Json::object(); });
+        registerProcessStateReset([] {
+            instance._document = Json::object();
+            instance._deferred.clear();
+        });
         return true;
     }();
     (void)registered;
     return instance;
 }
 
-void ConfigureManager::setDataProvider(Json document) { _document = std::move(document); }
+void ConfigureManager::setDataProvider(Json document) { setDataProvider(std::move(document), {}); }
+
+void ConfigureManager::setDataProvider(Json document, std::vector<DeferredSection> deferred) {
+    _document = std::move(document);
+    _deferred.clear();
+    for (auto& section : deferred) {
+        // Its place is made now, so that reading it later adds nothing to the
+        // document and moves no value read before.
+        _document[section.name()] = Json::object();
+        _deferred.push_back({std::move(section)});
+    }
+}
+
+const Json& ConfigureManager::dataProvider() const {
+    for (auto& deferred : _deferred) readWhole(deferred);
+    return _document;
+}
+
+ConfigureManager::Deferred* ConfigureManager::pending(const ConfigureStep& step) const {
+    const std::string* name = step.name();
+    if (name == nullptr) return nullptr;
+    for (auto& deferred : _deferred)
+        if (!deferred.whole && deferred.section.name() == *name) return &deferred;
+    return nullptr;
+}
+
+void ConfigureManager::readWhole(Deferred& deferred) const {
+    if (deferred.whole) return;
+    deferred.whole = true;
+    _document[deferred.section.name()] = deferred.section.whole();
+}
 
 const Json* ConfigureManager::get(const ConfigurePath& path) const {
+    const auto& steps = path.steps();
+    if (steps.empty()) return &dataProvider();
     const Json* node = &_document;
-    for (const ConfigureStep& step : path.steps()) {
-        node = child(*node, step);
-        if (node == nullptr) return nullptr;
+    std::size_t next = 0;
+    if (Deferred* deferred = pending(steps.front())) {
+        if (steps.size() == 1) {
+            readWhole(*deferred);
+        } else {
+            const std::string* member = steps[1].name();
+            node = member != nullptr ? deferred->section.member(*member) : nullptr;
+            next = 2;
+        }
     }
+    for (; node != nullptr && next < steps.size(); ++next) node = child(*node, steps[next]);
     return node;
 }
 

@@ -33,18 +33,10 @@ std::string LanguageManager::translate(std::string_view languageId, const rt::Js
     return LanguageExpander(*_table).translate(languageId, params);
 }
 
-std::string LanguageManager::languageFor(const rt::Json& languages, std::string_view deviceLanguageCode) {
-    if (languages.is_object()) {
-        auto found = languages.find(deviceLanguageCode);
-        if (found != languages.end() && found->is_object()) return std::string(deviceLanguageCode);
-    }
-    return DEFAULT_LANGUAGE;
-}
-
 std::string LanguageManager::useDeviceLanguage(std::string_view deviceLanguageCode) {
     const ConfigureManager& configuration = ConfigureManager::singleton();
-    const auto* languages = configuration.getObject("languages");
-    std::string code = languages != nullptr ? languageFor(*languages, deviceLanguageCode) : DEFAULT_LANGUAGE;
+    const std::string device(deviceLanguageCode);
+    const std::string code = configuration.getObject({"languages", device}) != nullptr ? device : DEFAULT_LANGUAGE;
     const auto* table = configuration.getObject({"languages", code});
     if (table == nullptr) {
         Log::error("LanguageManager: the configuration has no language table \"" + code + "\"");

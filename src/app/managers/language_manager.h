@@ -27,14 +27,12 @@ public:
     // the key; with no table every key gives "". Never fails.
     std::string translate(std::string_view languageId, const rt::Json& params = nullptr) const;
 
-    // The code of the table for the device's language code among the tables
-    // of `languages` (a map from code to table): the code itself when it names
-    // a table exactly, else "en".
-    static std::string languageFor(const rt::Json& languages, std::string_view deviceLanguageCode);
-
     // Start-up: takes the table for the device's language code from the
-    // configuration's "languages" and returns its code. Without a configured
-    // table of that code (or "en") no table is set and an error line is written.
+    // configuration's "languages" and returns its code: the code itself when
+    // it names a table exactly, else "en". Only that table is read from the
+    // configuration (and, when the code names none, the one it names).
+    // Without a configured table of that code (or "en") no table is set and an
+    // error line is written.
     std::string useDeviceLanguage(std::string_view deviceLanguageCode);
 
 private:

@@ -69,7 +69,7 @@ void AccessorWrapper::registerRecordTypes() {
 
 void AccessorWrapper::setup() {
     registerRecordTypes();
-    ConfigureManager::singleton().setDataProvider(builtInConfiguration());
+    installBuiltInConfiguration(ConfigureManager::singleton());
 }
 
 }  // namespace hovrel
