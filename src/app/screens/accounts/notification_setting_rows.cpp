@@ -18,7 +18,7 @@ namespace {
 constexpr const char* ENABLE_SWITCH = "btnEnable";
 constexpr const char* CAPTION_FIELD = "tfCaption";
 constexpr const char* INFO_FIELD = "tfInfo";
-constexpr const char* PASSWORD_FIELD = "tfPassword";
+constexpr const char* ROW_PASSWORD_FIELD = "tfPassword";
 constexpr const char* CONFIRM_BUTTON = "btnConfirm";
 constexpr int PLACEHOLDER_LENGTH = 8;
 
@@ -82,7 +82,7 @@ std::shared_ptr<rt::MovieClip> NotificationSettingRows::makePassword(const std::
     auto row = makeRow(PASSWORD_ITEM, order);
     if (!row) return row;
     if (auto info = childField(*row, INFO_FIELD)) info->setText(caption);
-    auto field = childField(*row, PASSWORD_FIELD);
+    auto field = childField(*row, ROW_PASSWORD_FIELD);
     auto confirm = childClip(*row, CONFIRM_BUTTON);
     if (!field || !confirm) return row;
     field->setDisplayAsPassword(true);
