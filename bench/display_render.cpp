@@ -1,12 +1,13 @@
 // Drawing the display: a full 640 × 920 frame of a list of 30 and of 300
 // attached rows with Chinese and English text, offscreen; a frame in which one
-// row changed; and the window's frame ticks when nothing changed, which must
-// draw nothing.
+// row changed, drawn as the window draws it (only what changed); and the
+// window's frame ticks when nothing changed, which must draw nothing.
 
 #include "reporting/timing_reporter.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_text_engine.h"
+#include "runtime/qt/render_to_image.h"
 #include "runtime/qt/stage_renderer.h"
 #include "runtime/qt/stage_window.h"
 #include "runtime/text/text_field.h"
@@ -75,14 +76,13 @@ void BM_FrameAfterOneRowChanged(benchmark::State& state) {
     ListScene scene;
     QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
     render(*scene.stage, image);
+    scene.stage->takeDamage();
     auto field = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(scene.rows[3])->getChildAs<rt::TextField>("tfState");
     int n = 0;
     for (auto _ : state) {
         field->setText(++n % 2 == 0 ? "已打开 · On" : "已关闭 · Off");
-        if (scene.stage->renderRequested()) {
-            scene.stage->clearRenderRequest();
-            render(*scene.stage, image);
-        }
+        // As the window draws: only what changed.
+        if (scene.stage->renderRequested()) rt::qt::renderDamage(image, *scene.stage, scene.stage->takeDamage());
         benchmark::DoNotOptimize(image.constBits());
     }
 }

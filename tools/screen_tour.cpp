@@ -22,6 +22,8 @@
 // From the settings menu of each login: settings_<name>.png,
 // timezone_<name>.png, ir_length_countdown_<name>.png, monitor_<name>.png,
 // devices_<name>.png and offline_<name>.png.
+// Each shot is drawn as the window draws: only what changed since the shot
+// before; a shot that differs from a full drawing fails the tour.
 
 #include "app/screens/accounts/notification_account_create_panel_handler.h"
 #include "app/screens/accounts/notification_accounts_panel_handler.h"
@@ -164,9 +166,27 @@ public:
     bool shoot(const QString& name) {
         settle();
         const QString path = _out + "/" + name + ".png";
-        const bool saved = rt::qt::renderToImage(*_stage).save(path);
+        const QImage full = rt::qt::renderToImage(*_stage);
+        const bool same = drawAsTheWindowDoes(full);
+        const bool saved = _drawn.save(path);
         std::cout << (saved ? "wrote " : "could not write ") << path.toStdString() << "\n";
-        return saved;
+        if (!same) {
+            std::cerr << path.toStdString() << ": drawing only what changed differs from a full drawing\n";
+            _drawn = full;
+        }
+        return saved && same;
+    }
+
+    // Draws on the image of the last shot only what changed since, as the
+    // window does; whether that gives the full drawing.
+    bool drawAsTheWindowDoes(const QImage& full) {
+        const std::vector<rt::Rect> damage = _stage->takeDamage();
+        if (_drawn.size() != full.size()) {
+            _drawn = full;
+            return true;
+        }
+        rt::qt::renderDamage(_drawn, *_stage, damage);
+        return _drawn == full;
     }
 
     void typeLogin(const std::string& name, const std::string& password) {
@@ -209,6 +229,8 @@ public:
 private:
     std::shared_ptr<rt::Stage> _stage;
     QString _out;
+    // What the last shot showed.
+    QImage _drawn;
 };
 
 // Closes the screen on top, as its Back button does, and waits for its fade-out.

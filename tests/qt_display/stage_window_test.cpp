@@ -35,6 +35,20 @@ protected:
 
     void send(QEvent& event) { QCoreApplication::sendEvent(&window, &event); }
 
+    // The platform's frame request, sent by hand, so that the tests need no real time.
+    void frame() {
+        QEvent request(QEvent::UpdateRequest);
+        send(request);
+    }
+
+    // Shows the window and lets it draw what the showing left pending.
+    void showAndSettle() {
+        window.show();
+        for (int i = 0; i < 10 && window.paintCount() == 0; ++i) QCoreApplication::processEvents();
+        ASSERT_GE(window.paintCount(), 1) << "the first exposure draws";
+        frame();
+    }
+
     void mouse(QEvent::Type type, QPointF at) {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, at, Qt::LeftButton, buttons, Qt::NoModifier);
@@ -111,17 +125,9 @@ TEST_F(StageWindowTest, KeysTextAndTheInputMethodEditTheFocusedField) {
     EXPECT_FALSE(unfocused.value(Qt::ImEnabled).toBool());
 }
 
-// The platform's frame requests are sent by hand here, so that the test needs
-// no real time: a request draws only what the stage marked as changed.
+// A frame request draws only when the stage marked something as changed.
 TEST_F(StageWindowTest, TheWindowDrawsOnlyWhenTheStageChanged) {
-    auto frame = [&] {
-        QEvent request(QEvent::UpdateRequest);
-        send(request);
-    };
-    window.show();
-    for (int i = 0; i < 10 && window.paintCount() == 0; ++i) QCoreApplication::processEvents();
-    ASSERT_GE(window.paintCount(), 1) << "the first exposure draws";
-    frame();  // whatever the showing left pending
+    showAndSettle();
     const int shown = window.paintCount();
     frame();
     EXPECT_EQ(window.paintCount(), shown) << "nothing changed, nothing drawn";
@@ -133,6 +139,23 @@ TEST_F(StageWindowTest, TheWindowDrawsOnlyWhenTheStageChanged) {
     EXPECT_FALSE(stage->renderRequested());
     frame();
     EXPECT_EQ(window.paintCount(), shown + 1);
+}
+
+TEST_F(StageWindowTest, AChangedTextRepaintsItsOwnBoxAndAResizeRepaintsAll) {
+    showAndSettle();
+    const int shown = window.paintCount();
+    field->setText("changed");
+    frame();
+    ASSERT_EQ(window.paintCount(), shown + 1);
+    const QRect painted = window.lastPaintedRegion().boundingRect();
+    EXPECT_TRUE(painted.contains(QRect(0, 200, 300, 40))) << "the field's box";
+    EXPECT_LT(painted.width() * painted.height(), window.width() * window.height() / 8) << "and little else";
+
+    window.resize(360, 640);
+    QResizeEvent resized(QSize(360, 640), QSize(480, 690));
+    send(resized);
+    frame();
+    EXPECT_EQ(window.lastPaintedRegion(), QRegion(0, 0, 360, 640));
 }
 
 }  // namespace

@@ -6,14 +6,14 @@ Bitmap::Bitmap(std::shared_ptr<const BitmapData> data, bool smoothing) : _data(s
 
 void Bitmap::setBitmapData(std::shared_ptr<const BitmapData> data) {
     if (data == _data) return;
-    _data = std::move(data);
     invalidate();
+    _data = std::move(data);
 }
 
 void Bitmap::setSmoothing(bool on) {
     if (on == _smoothing) return;
-    _smoothing = on;
     invalidate();
+    _smoothing = on;
 }
 
 Rect Bitmap::localRect() const {

@@ -1,5 +1,6 @@
 #include "runtime/display/display_object.h"
 
+#include "runtime/display/damage_area.h"
 #include "runtime/display/display_object_container.h"
 #include "runtime/display/stage.h"
 
@@ -8,7 +9,9 @@
 namespace rt {
 
 DisplayObject::~DisplayObject() {
-    if (_mask) --_mask->_maskUsers;
+    if (!_mask) return;
+    --_mask->_maskUsers;
+    _mask->invalidate();
 }
 
 const DisplayObject& DisplayObject::root() const {
@@ -24,14 +27,14 @@ Stage* DisplayObject::stage() const {
 
 void DisplayObject::setX(double x) {
     if (x == _x) return;
-    _x = x;
     invalidate();
+    _x = x;
 }
 
 void DisplayObject::setY(double y) {
     if (y == _y) return;
-    _y = y;
     invalidate();
+    _y = y;
 }
 
 void DisplayObject::setPosition(double x, double y) {
@@ -41,14 +44,14 @@ void DisplayObject::setPosition(double x, double y) {
 
 void DisplayObject::setScaleX(double s) {
     if (s == _scaleX) return;
-    _scaleX = s;
     invalidate();
+    _scaleX = s;
 }
 
 void DisplayObject::setScaleY(double s) {
     if (s == _scaleY) return;
-    _scaleY = s;
     invalidate();
+    _scaleY = s;
 }
 
 void DisplayObject::setScale(double s) {
@@ -58,14 +61,14 @@ void DisplayObject::setScale(double s) {
 
 void DisplayObject::setAlpha(double a) {
     if (a == _alpha) return;
-    _alpha = a;
     invalidate();
+    _alpha = a;
 }
 
 void DisplayObject::setVisible(bool v) {
     if (v == _visible) return;
-    _visible = v;
     invalidate();
+    _visible = v;
 }
 
 double DisplayObject::width() const { return boundsThrough(localTransform()).width; }
@@ -122,17 +125,23 @@ Point DisplayObject::globalToLocal(Point global) const {
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {
     if (filters == _filters) return;
-    _filters = std::move(filters);
     invalidate();
+    _filters = std::move(filters);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) mask = nullptr;
     if (mask == _mask) return;
-    if (_mask) --_mask->_maskUsers;
+    invalidate();
+    // A node that becomes a mask is no longer drawn; one that stops being one is drawn again.
+    if (mask) mask->invalidate();
+    const std::shared_ptr<DisplayObject> old = std::move(_mask);
     _mask = std::move(mask);
     if (_mask) ++_mask->_maskUsers;
-    invalidate();
+    if (old) {
+        --old->_maskUsers;
+        old->invalidate();
+    }
 }
 
 void DisplayObject::setProperty(const std::string& key, std::any value) { _properties[key] = std::move(value); }
@@ -153,7 +162,8 @@ void DisplayObject::releaseTween(const Tween* tween) {
 }
 
 void DisplayObject::invalidate() const {
-    if (Stage* s = stage()) s->requestRender();
+    const DamageArea::Target target = DamageArea::targetOf(*this);
+    if (target.stage != nullptr) target.stage->nodeChanging(target);
 }
 
 void DisplayObject::dispatchAlongPath(Event& event) {

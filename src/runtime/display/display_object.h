@@ -5,6 +5,7 @@
 #include "runtime/display/geometry.h"
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ public:
     const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     bool isMask() const { return _maskUsers > 0; }
+    // How many nodes use this node as their mask.
+    int maskUserCount() const { return _maskUsers; }
 
     // Whether the node can be the target of pointer events. Its children follow
     // their own flags (and their container's mouseChildren).
@@ -118,7 +121,11 @@ public:
     virtual bool hitsContent(Point local) const;
     virtual bool isContainer() const { return false; }
 
-    // Tells the stage that something it draws changed.
+    // Tells the stage that what this node draws changes: call it before a
+    // change that can move, resize or uncover what the node draws, or after one
+    // that cannot (the stage takes where the node is drawn at the first call
+    // after a drawing, and again at the next drawing). Nothing happens off the
+    // stage beyond looking for it.
     void invalidate() const;
 
 protected:
@@ -128,6 +135,8 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
+    friend class DamageArea;
+    friend class StageDamage;
     Rect boundsThrough(const Transform& toSpace) const;
 
     std::string _name;
@@ -142,6 +151,8 @@ private:
     std::vector<Filter> _filters;
     std::shared_ptr<DisplayObject> _mask;
     int _maskUsers = 0;
+    // The stage drawing for which this node's area was last taken as changed.
+    mutable std::uint64_t _damageDrawing = 0;
     std::map<std::string, std::any, std::less<>> _properties;
     std::vector<std::shared_ptr<Tween>> _tweens;
 };

@@ -44,7 +44,8 @@ void DisplayObjectContainer::insertChild(const std::shared_ptr<DisplayObject>& c
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), child);
     child->_parent = this;
     childrenChanged();
-    invalidate();
+    // After the insertion: where the child is drawn now is all it changes.
+    child->invalidate();
 }
 
 bool DisplayObjectContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
@@ -62,8 +63,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
 }
 
 void DisplayObjectContainer::detach(std::size_t index) {
-    // Invalidate while the child is still here, so that its stage learns of it.
-    invalidate();
+    // While the child is still here, so that its stage takes where it was drawn.
+    _children[index]->invalidate();
     auto child = std::move(_children[index]);
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
     child->_parent = nullptr;
@@ -79,10 +80,10 @@ void DisplayObjectContainer::setChildIndex(const std::shared_ptr<DisplayObject>&
     if (current < 0) throw std::invalid_argument("setChildIndex: not a child of this container");
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index outside the children");
     if (current == index) return;
+    child->invalidate();
     auto moved = _children[static_cast<std::size_t>(current)];
     _children.erase(_children.begin() + current);
     _children.insert(_children.begin() + index, std::move(moved));
-    invalidate();
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {

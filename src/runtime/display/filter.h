@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace rt {
 
@@ -34,5 +35,17 @@ struct GlowFilter {
 };
 
 using Filter = std::variant<ColorMatrixFilter, GlowFilter>;
+
+// A glow blurs with this many box-blur passes.
+constexpr int GLOW_BLUR_PASSES = 3;
+
+// How far the filters can draw beyond what the node draws, in stage units,
+// for a node of `scale` stage units per unit of its own, drawn at one device
+// pixel per stage unit or more.
+double filterReach(const std::vector<Filter>& filters, double scale);
+// Whether each pixel that the filters give depends only on what the node drew
+// near it. A colour matrix that makes transparent pixels visible fills the
+// node's whole bounds, so a change anywhere in the node changes all of them.
+bool filtersAreLocal(const std::vector<Filter>& filters);
 
 }  // namespace rt

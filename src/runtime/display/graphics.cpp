@@ -107,12 +107,12 @@ bool figureContains(const GraphicsItem& item, Point p) {
 }  // namespace
 
 void Graphics::clear() {
+    changing();
     _items.clear();
     _fill.reset();
     _line.reset();
     _pathOpen = false;
     _pen = {};
-    changed();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -141,8 +141,8 @@ void Graphics::addFigure(GraphicsItem item) {
     if (!_fill && !_line) return;
     item.fill = _fill;
     item.line = _line;
+    changing();
     _items.push_back(std::move(item));
-    changed();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
@@ -194,9 +194,9 @@ void Graphics::lineTo(double x, double y) {
         _pen = {x, y};
         return;
     }
+    changing();
     openPath().path.push_back({PathCommand::Kind::LineTo, {}, {x, y}});
     _pen = {x, y};
-    changed();
 }
 
 void Graphics::curveTo(double controlX, double controlY, double x, double y) {
@@ -204,9 +204,9 @@ void Graphics::curveTo(double controlX, double controlY, double x, double y) {
         _pen = {x, y};
         return;
     }
+    changing();
     openPath().path.push_back({PathCommand::Kind::CurveTo, {controlX, controlY}, {x, y}});
     _pen = {x, y};
-    changed();
 }
 
 Rect Graphics::bounds() const {
@@ -231,7 +231,7 @@ bool Graphics::contains(Point p) const {
     return std::any_of(_items.begin(), _items.end(), [p](const GraphicsItem& item) { return figureContains(item, p); });
 }
 
-void Graphics::changed() {
+void Graphics::changing() {
     ++_version;
     if (_onChange) _onChange();
 }

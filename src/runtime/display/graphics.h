@@ -73,13 +73,13 @@ public:
     // Grows at every change, for drawing caches.
     std::uint64_t version() const { return _version; }
 
-    // Called after every change (the owning shape redraws).
+    // Called before every change (the owning shape redraws).
     void setChangeHandler(std::function<void()> handler) { _onChange = std::move(handler); }
 
 private:
     void addFigure(GraphicsItem item);
     GraphicsItem& openPath();
-    void changed();
+    void changing();
 
     std::vector<GraphicsItem> _items;
     std::optional<FillStyle> _fill;

@@ -54,7 +54,6 @@ void MovieClip::showFrame(int frame) {
         const auto& entry = _timeline[i];
         if (!entry.standsOn(previous) && entry.standsOn(frame)) enter(i);
     }
-    invalidate();
 }
 
 const MovieClip::TimelineChild* MovieClip::timelineEntryOf(const DisplayObject* node, std::size_t* index) const {

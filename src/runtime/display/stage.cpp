@@ -26,7 +26,7 @@ void Stage::setSize(double width, double height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
-    requestRender();
+    invalidateAll();
     dispatchToStage(EventType::Resize);
 }
 
@@ -34,7 +34,7 @@ void Stage::setColor(std::uint32_t rgb) {
     rgb &= 0xFFFFFF;
     if (rgb == _color) return;
     _color = rgb;
-    requestRender();
+    invalidateAll();
 }
 
 std::shared_ptr<DisplayObject> Stage::focus() const {
@@ -83,6 +83,25 @@ void Stage::requestRender() {
     if (_renderRequested) return;
     _renderRequested = true;
     if (_host != nullptr) _host->requestRender();
+}
+
+void Stage::invalidateAll() {
+    _damage.addWholeStage();
+    requestRender();
+}
+
+void Stage::nodeChanging(const DamageArea::Target& target) {
+    if (target.node != nullptr) {
+        _damage.nodeChanging(*target.node);
+    } else {
+        _damage.addWholeStage();
+    }
+    requestRender();
+}
+
+std::vector<Rect> Stage::takeDamage() {
+    _renderRequested = false;
+    return _damage.take(*this);
 }
 
 void Stage::notifyInputState() {

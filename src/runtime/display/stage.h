@@ -1,12 +1,15 @@
 #pragma once
 
 #include "runtime/display/display_object_container.h"
+#include "runtime/display/damage_area.h"
 #include "runtime/display/pointer_input.h"
+#include "runtime/display/stage_damage.h"
 #include "runtime/display/stage_host.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -39,10 +42,18 @@ public:
     // Ends the application (through the host).
     void exit();
 
-    // Drawing: whether something changed since the last drawing.
+    // Drawing: whether a drawing was asked for since the last one.
     bool renderRequested() const { return _renderRequested; }
+    // Asks the host for a drawing (once until the request is cleared).
     void requestRender();
     void clearRenderRequest() { _renderRequested = false; }
+    // Marks the whole stage to be drawn again.
+    void invalidateAll();
+    // What to draw: the rectangles, in stage coordinates and within the stage,
+    // that changed since the last call (the whole stage after a resize, a new
+    // colour or a change whose area is not known). Clears the render request,
+    // so that the next change asks again.
+    std::vector<Rect> takeDamage();
     // Tells the host that the focus, caret or edited text changed.
     void notifyInputState();
 
@@ -65,6 +76,9 @@ public:
     void deactivate();
 
 private:
+    friend class DisplayObject;
+    // A node on this stage changes (see DisplayObject::invalidate).
+    void nodeChanging(const DamageArea::Target& target);
     void dispatchToStage(EventType type);
 
     StageHost* _host = nullptr;
@@ -73,6 +87,7 @@ private:
     std::uint32_t _color = 0x000000;
     std::weak_ptr<DisplayObject> _focus;
     bool _renderRequested = false;
+    StageDamage _damage;
     PointerInput _pointer;
 };
 

@@ -8,8 +8,6 @@
 namespace rt::qt {
 namespace {
 
-constexpr int BLUR_PASSES = 3;
-
 int blurRadius(double blur, double scale) { return std::max(0, static_cast<int>(std::lround(blur * scale / 2))); }
 
 // One box blur pass over `values` (width × height) along rows or columns;
@@ -42,7 +40,7 @@ void boxBlur(std::vector<float>& values, int width, int height, int radius, bool
 int filterMargin(const Filter& filter, double scale) {
     if (const auto* glow = std::get_if<GlowFilter>(&filter)) {
         if (glow->inner) return 0;
-        return BLUR_PASSES * std::max(blurRadius(glow->blurX, scale), blurRadius(glow->blurY, scale)) + 1;
+        return GLOW_BLUR_PASSES * std::max(blurRadius(glow->blurX, scale), blurRadius(glow->blurY, scale)) + 1;
     }
     return 0;
 }
@@ -84,7 +82,7 @@ void applyGlow(QImage& layer, const GlowFilter& glow, double scale) {
     }
     const int rx = blurRadius(glow.blurX, scale);
     const int ry = blurRadius(glow.blurY, scale);
-    for (int pass = 0; pass < BLUR_PASSES; ++pass) {
+    for (int pass = 0; pass < GLOW_BLUR_PASSES; ++pass) {
         // Beyond the layer nothing is drawn: outside the shape.
         const float outside = glow.inner ? 1.0f : 0.0f;
         boxBlur(shape, width, height, rx, true, outside);

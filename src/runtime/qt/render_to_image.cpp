@@ -1,5 +1,6 @@
 #include "runtime/qt/render_to_image.h"
 
+#include "runtime/qt/damage_region.h"
 #include "runtime/qt/stage_renderer.h"
 
 #include <QPainter>
@@ -16,6 +17,14 @@ QImage renderToImage(const Stage& stage, double scale) {
     painter.scale(scale, scale);
     StageRenderer().render(painter, stage);
     return image;
+}
+
+void renderDamage(QImage& image, const Stage& stage, const std::vector<Rect>& damage, double scale) {
+    if (damage.empty()) return;
+    QPainter painter(&image);
+    painter.setClipRegion(damageRegion(damage, scale));
+    painter.scale(scale, scale);
+    StageRenderer().render(painter, stage);
 }
 
 QImage renderToImage(const DisplayObject& node, int width, int height, std::uint32_t background) {

@@ -35,6 +35,13 @@ void StageRenderer::render(QPainter& painter, const Stage& stage) const {
     for (const auto& child : stage.children()) drawNode(painter, *child, 1);
 }
 
+void StageRenderer::render(QPainter& painter, const Stage& stage, const QRegion& region) const {
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    render(painter, stage);
+    painter.restore();
+}
+
 void StageRenderer::renderNode(QPainter& painter, const DisplayObject& node) const { drawNode(painter, node, 1); }
 
 void StageRenderer::drawNode(QPainter& painter, const DisplayObject& node, double opacity) const {

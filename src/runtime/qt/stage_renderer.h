@@ -17,6 +17,9 @@ class StageRenderer {
 public:
     // The stage's colour, then its children.
     void render(QPainter& painter, const Stage& stage) const;
+    // The same within `region` only (in the painter's coordinates), over what
+    // the painter's device holds outside it.
+    void render(QPainter& painter, const Stage& stage, const QRegion& region) const;
     // A node at its own placement in the painter's coordinates.
     void renderNode(QPainter& painter, const DisplayObject& node) const;
 

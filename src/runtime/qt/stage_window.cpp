@@ -1,6 +1,7 @@
 #include "runtime/qt/stage_window.h"
 
 #include "runtime/display/text_input_target.h"
+#include "runtime/qt/damage_region.h"
 #include "runtime/qt/qt_key_mapping.h"
 #include "runtime/text/text_field.h"
 
@@ -35,7 +36,12 @@ StageWindow::StageWindow(std::shared_ptr<Stage> stage) : _stage(std::move(stage)
 
 StageWindow::~StageWindow() { _stage->setHost(nullptr); }
 
-void StageWindow::requestRender() { update(); }
+void StageWindow::requestRender() { requestUpdate(); }
+
+void StageWindow::takeStageDamage() {
+    const QRegion damage = damageRegion(_stage->takeDamage());
+    if (!damage.isEmpty()) update(damage);
+}
 
 void StageWindow::setPointerShape(PointerShape shape) {
     _pointerShape = shape;
@@ -72,11 +78,10 @@ void StageWindow::applicationStateChanged(Qt::ApplicationState state) {
     }
 }
 
-void StageWindow::paintEvent(QPaintEvent*) {
-    // Cleared first, so that a change made while drawing asks again.
-    _stage->clearRenderRequest();
+void StageWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    _renderer.render(painter, *_stage);
+    _renderer.render(painter, *_stage, event->region());
+    _lastPaintedRegion = event->region();
     ++_paintCount;
     if (_exitAfterFirstFrame && _paintCount == 1) reportFirstFrame();
 }
@@ -147,6 +152,8 @@ void StageWindow::keyPressEvent(QKeyEvent* event) {
 
 bool StageWindow::event(QEvent* event) {
     switch (event->type()) {
+        // The frame request paints the window's dirty region: the stage's damage goes in first.
+        case QEvent::UpdateRequest: takeStageDamage(); return QRasterWindow::event(event);
         case QEvent::InputMethod: inputMethodEvent(static_cast<QInputMethodEvent*>(event)); return true;
         case QEvent::InputMethodQuery: answerInputMethodQuery(static_cast<QInputMethodQueryEvent*>(event)); return true;
         default: return QRasterWindow::event(event);

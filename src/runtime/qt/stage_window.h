@@ -13,9 +13,12 @@ namespace rt::qt {
 // The application window: shows a stage and feeds it the window's size,
 // pointer (mouse, or the first finger of a touch), keys, typed and pasted text,
 // input-method composition and the application's active state. It repaints
-// only when the stage asks for it. With HOVREL_EXIT_AFTER_FIRST_FRAME set in
-// the environment (start-up benchmarks), the window writes "first frame" to
-// standard output once it has drawn the stage the first time and quits.
+// only when the stage asks for it, and only what changed: at each frame
+// request it takes the stage's damage, and a paint draws only its region
+// (an exposure or a resize draws everything). With
+// HOVREL_EXIT_AFTER_FIRST_FRAME set in the environment (start-up benchmarks),
+// the window writes "first frame" to standard output once it has drawn the
+// stage the first time and quits.
 class StageWindow : public QRasterWindow, public StageHost {
 public:
     explicit StageWindow(std::shared_ptr<Stage> stage);
@@ -24,6 +27,8 @@ public:
     Stage& stage() { return *_stage; }
     // How many times the window has drawn the stage.
     int paintCount() const { return _paintCount; }
+    // The region the last drawing covered, in window coordinates.
+    const QRegion& lastPaintedRegion() const { return _lastPaintedRegion; }
 
     // StageHost
     void requestRender() override;
@@ -44,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Hands what changed on the stage to the window's dirty region.
+    void takeStageDamage();
     void inputMethodEvent(QInputMethodEvent* event);
     void answerInputMethodQuery(QInputMethodQueryEvent* query);
     void applicationStateChanged(Qt::ApplicationState state);
@@ -54,6 +61,7 @@ private:
     StageRenderer _renderer;
     int _paintCount = 0;
     bool _exitAfterFirstFrame = false;
+    QRegion _lastPaintedRegion;
     int _touchId = -1;
     bool _active = true;
     PointerShape _pointerShape = PointerShape::Auto;

@@ -103,14 +103,15 @@ void TextField::requestSoftKeyboard() {
 
 void TextField::setWidth(double w) {
     if (scaleX() == 0) return;
+    invalidate();
     _boxWidth = std::max(0.0, w / std::abs(scaleX()));
     layoutChanged();
 }
 
 void TextField::setHeight(double h) {
     if (scaleY() == 0) return;
-    _boxHeight = std::max(0.0, h / std::abs(scaleY()));
     invalidate();
+    _boxHeight = std::max(0.0, h / std::abs(scaleY()));
 }
 
 void TextField::setSelection(std::size_t begin, std::size_t end) {
