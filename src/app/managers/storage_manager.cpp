@@ -25,6 +25,7 @@ struct Settings {
     bool rememberPassword = false;
     bool autoLogin = false;
     std::string uuid;
+    bool uuidToMake = false;  // the store held no valid id
     std::shared_ptr<rt::KeyValueStore> store;
 };
 
@@ -74,11 +75,12 @@ std::string unsealPassword(const std::string& sealed) {
     return "";
 }
 
-std::string loadDeviceId() {
+// The stored device id, or nothing when a new one is to be made.
+std::optional<std::string> loadDeviceId() {
     auto stored = storedText(KEY_UUID);
-    if (stored && GUID::isValid(*stored)) return *stored;
+    if (stored && GUID::isValid(*stored)) return stored;
     if (stored) Log::error("login settings: the stored device id is malformed; a new one is made");
-    return GUID::create(StorageManager::DEVICE_ID_NAMESPACE);
+    return std::nullopt;
 }
 
 // The password sealed under the protected key, made at the first need; nothing
@@ -111,7 +113,14 @@ bool StorageManager::rememberPassword() { return settings().rememberPassword; }
 void StorageManager::setRememberPassword(bool remember) { settings().rememberPassword = remember; }
 bool StorageManager::autoLogin() { return settings().autoLogin; }
 void StorageManager::setAutoLogin(bool automatic) { settings().autoLogin = automatic; }
-const std::string& StorageManager::uuid() { return settings().uuid; }
+const std::string& StorageManager::uuid() {
+    auto& current = settings();
+    if (current.uuidToMake) {
+        current.uuidToMake = false;
+        current.uuid = GUID::create(DEVICE_ID_NAMESPACE);
+    }
+    return current.uuid;
+}
 
 void StorageManager::loadSaveSetting() {
     auto& current = settings();
@@ -119,7 +128,9 @@ void StorageManager::loadSaveSetting() {
     if (auto sealed = storedText(KEY_LOGIN_PASSWORD)) current.loginPassword = unsealPassword(*sealed);
     current.autoLogin = storedFlag(KEY_AUTO_LOGIN);
     current.rememberPassword = storedFlag(KEY_REMEMBER_PASSWORD);
-    current.uuid = loadDeviceId();
+    const auto stored = loadDeviceId();
+    current.uuid = stored.value_or("");
+    current.uuidToMake = !stored;
 }
 
 void StorageManager::saveLoginSetting() {
@@ -128,7 +139,7 @@ void StorageManager::saveLoginSetting() {
     target.set(KEY_LOGIN_NAME, current.loginName);
     target.set(KEY_AUTO_LOGIN, current.autoLogin);
     target.set(KEY_REMEMBER_PASSWORD, current.rememberPassword);
-    target.set(KEY_UUID, current.uuid);
+    target.set(KEY_UUID, uuid());
     if (current.rememberPassword || current.autoLogin) {
         storePassword(current.loginPassword);
     } else {

@@ -23,12 +23,13 @@ public:
     static void setRememberPassword(bool remember);
     static bool autoLogin();
     static void setAutoLogin(bool automatic);
-    // The device id; "" before `loadSaveSetting`.
+    // The device id; "" before `loadSaveSetting`. When the store held none, it
+    // is made here at its first use (kept in memory until the next save), so
+    // that start-up draws no random numbers before the first frame.
     static const std::string& uuid();
 
-    // Reads the store; makes a device id when it holds none (kept in memory
-    // until the next save). Bad values are reported and read as unset; a
-    // password that cannot be unsealed reads as "".
+    // Reads the store. Bad values are reported and read as unset (a malformed
+    // device id as none); a password that cannot be unsealed reads as "".
     static void loadSaveSetting();
     // Writes every setting to the store, the sealed password only while
     // `rememberPassword` or `autoLogin` is on, and flushes it. A failure is
