@@ -25,10 +25,12 @@ TEST(Utf8Test, IllFormedSequencesBecomeOneReplacementCharacterEach) {
         {"\xED\xA0\x80", R},                   // a surrogate
         {"\xF4\x90\x80\x80", R},               // beyond U+10FFFF
         {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"a" + R + "b", "a" + R + "b"},        // the replacement character itself
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(wellFormedUtf8(c.text), c.wellFormed);
+        EXPECT_EQ(isWellFormedUtf8(c.text), c.text == c.wellFormed);
         EXPECT_EQ(toUtf16(wellFormedUtf8(c.text)), toUtf16(c.text));
     }
 }

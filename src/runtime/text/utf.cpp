@@ -106,6 +106,20 @@ std::string wellFormedUtf8(std::string_view utf8) {
     return out;
 }
 
+bool isWellFormedUtf8(std::string_view utf8) {
+    constexpr std::string_view encodedReplacement = "\xEF\xBF\xBD";
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        // U+FFFD itself is well formed; any other replacement marks a fault.
+        if (decodeUtf8(utf8, i) == REPLACEMENT && utf8.substr(start, i - start) != encodedReplacement) return false;
+    }
+    return true;
+}
+
 std::size_t utf16Length(std::string_view utf8) { return toUtf16(utf8).size(); }
 
 }  // namespace rt
