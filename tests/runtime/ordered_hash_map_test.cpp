@@ -34,7 +34,9 @@ void expectHoldsExactly(const Map& map, const std::vector<std::string>& keys) {
 }
 
 TEST(OrderedHashMapTest, KeepsInsertionOrderAndFindsEveryKeyAtAnySize) {
-    for (const int count : {0, 1, 8, 9, 17, 1000}) {
+    constexpr int SMALL = static_cast<int>(Map::SMALL_SIZE);
+    // Searched in order, then through the index, which grows twice.
+    for (const int count : {0, 1, SMALL, SMALL + 1, 2 * SMALL + 1, 1000}) {
         SCOPED_TRACE(count);
         const auto keys = scrambledKeys(count);
         Map map;
@@ -55,7 +57,8 @@ TEST(OrderedHashMapTest, KeepsInsertionOrderAndFindsEveryKeyAtAnySize) {
 }
 
 TEST(OrderedHashMapTest, ErasingKeepsTheOrderOfTheRestAndTheirLookUp) {
-    for (const int count : {5, 12, 300}) {
+    // The middle size falls back to searching in order.
+    for (const int count : {5, static_cast<int>(Map::SMALL_SIZE) + 3, 300}) {
         SCOPED_TRACE(count);
         auto keys = scrambledKeys(count);
         Map map;

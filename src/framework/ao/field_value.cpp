@@ -175,10 +175,9 @@ std::optional<std::size_t> toFieldIndex(std::string_view key) {
 
 const Json* findMember(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
-    for (const auto& member : object.get_ref<const Json::object_t&>()) {
-        if (member.first == key) return &member.second;
-    }
-    return nullptr;
+    const auto& members = object.get_ref<const Json::object_t&>();
+    const auto found = members.find(key);
+    return found == members.end() ? nullptr : &found->second;
 }
 
 }  // namespace hovrel

@@ -24,8 +24,10 @@ namespace rt {
 // object's wire order) and finds a key in constant time on average, through a
 // hash index of entry positions (open addressing, linear probing, keyed
 // hashing: memberNameHash, so that a peer cannot choose names that collide).
-// Maps of up to SMALL_SIZE entries have no index and are searched in order,
-// which is faster for the small objects that most documents hold.
+// Maps of up to SMALL_SIZE entries have no index and are searched in order:
+// for so few names (a record has a few dozen members at most) that is as
+// fast as hashing the name, and a document's many small objects then make
+// no index and hash no name.
 //
 // The interface is the one the JSON library expects of its object type: keys
 // are texts (anything a std::string_view can be made of looks up); inserting
@@ -49,7 +51,7 @@ public:
     using const_reference = const value_type&;
     using key_compare = std::equal_to<>;
 
-    static constexpr size_type SMALL_SIZE = 8;
+    static constexpr size_type SMALL_SIZE = 32;
 
     OrderedHashMap() = default;
     explicit OrderedHashMap(const Allocator& allocator) : _entries(allocator) {}
