@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -15,8 +17,15 @@ public:
     auto operator<=>(const TaskKey&) const = default;
     bool operator==(const TaskKey&) const = default;
 
+    std::size_t hash() const { return std::hash<std::variant<std::string, const void*>>{}(_value); }
+
 private:
     std::variant<std::string, const void*> _value;
 };
 
 }  // namespace hovrel
+
+template <>
+struct std::hash<hovrel::TaskKey> {
+    std::size_t operator()(const hovrel::TaskKey& key) const { return key.hash(); }
+};

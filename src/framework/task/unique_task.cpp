@@ -4,16 +4,16 @@
 #include "framework/timer/game_timer.h"
 #include "framework/timer/slice_timer.h"
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <variant>
 
 namespace hovrel {
 namespace {
 using PendingTask = std::variant<std::shared_ptr<SliceTimer>, std::shared_ptr<GameTimer>>;
 
-std::map<TaskKey, PendingTask>& pending() {
-    static std::map<TaskKey, PendingTask> instance;
+std::unordered_map<TaskKey, PendingTask>& pending() {
+    static std::unordered_map<TaskKey, PendingTask> instance;
     static const bool registered = [] {
         registerProcessStateReset([] { instance.clear(); });
         return true;
