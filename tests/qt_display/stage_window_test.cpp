@@ -2,11 +2,16 @@
 #include "runtime/display/key_code.h"
 #include "runtime/display/shape.h"
 #include "runtime/display/sprite.h"
+#include "runtime/qt/render_to_image.h"
 #include "runtime/qt/stage_window.h"
 #include "runtime/text/text_field.h"
 #include "runtime/text/utf.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -142,6 +147,7 @@ TEST_F(StageWindowTest, TheWindowDrawsOnlyWhenTheStageChanged) {
 }
 
 TEST_F(StageWindowTest, AChangedTextRepaintsItsOwnBoxAndAResizeRepaintsAll) {
+    stage->setColor(0xFFFFFF);  // black text on white
     showAndSettle();
     const int shown = window.paintCount();
     field->setText("changed");
@@ -150,6 +156,10 @@ TEST_F(StageWindowTest, AChangedTextRepaintsItsOwnBoxAndAResizeRepaintsAll) {
     const QRect painted = window.lastPaintedRegion().boundingRect();
     EXPECT_TRUE(painted.contains(QRect(0, 200, 300, 40))) << "the field's box";
     EXPECT_LT(painted.width() * painted.height(), window.width() * window.height() / 8) << "and little else";
+    // What the window shows is what a full drawing gives.
+    const QImage shows = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(shows == qt::renderToImage(*stage));
 
     window.resize(360, 640);
     QResizeEvent resized(QSize(360, 640), QSize(480, 690));
