@@ -1,5 +1,6 @@
 #include "app/build_settings.h"
 #include "app/managers/configure_document.h"
+#include "app/managers/language_manager.h"
 #include "support/process_fixture.h"
 
 #include <map>
@@ -187,6 +188,8 @@ TEST_F(ConfigurationFromFilesTest, InstalledTablesAreReadWhenFirstReachedAndBrok
     ConfigureManager& manager = ConfigureManager::singleton();
     installConfigurationFromFiles(manager, files);
     EXPECT_EQ(manager.getInt("ir.max"), 48);
+    EXPECT_EQ(LanguageManager::singleton().useDeviceLanguage("zh-CN"), "zh-CN");
+    EXPECT_EQ(LanguageManager::singleton().translate("network_error"), "网络错误");
 
     const Json* chinese = manager.getObject({"languages", "zh-CN"});
     ASSERT_NE(chinese, nullptr);
@@ -195,6 +198,8 @@ TEST_F(ConfigurationFromFilesTest, InstalledTablesAreReadWhenFirstReachedAndBrok
     EXPECT_TRUE(debugLines().empty()) << "the broken tables are not read yet";
 
     for (int attempt = 0; attempt < 2; ++attempt) EXPECT_EQ(manager.get({"languages", "zh-TW", "network_error"}), nullptr);
+    EXPECT_EQ(LanguageManager::singleton().useDeviceLanguage("zh-TW"), "en") << "a broken table falls back as a missing one";
+    EXPECT_EQ(LanguageManager::singleton().translate("network_error"), "Network error");
     EXPECT_EQ(countDebugLines("[error] : configuration: data file,lang/zh-TW.json,is not valid JSON:"), 1u);
     EXPECT_EQ(countDebugLines("language table,lang/xx.json"), 0u);
 
