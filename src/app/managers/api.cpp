@@ -281,6 +281,7 @@ void applyRecords(Json& answer) {
     auto objects = data->find("objects");
     if (objects == data->end() || !(objects->is_object() || objects->is_array())) return;
     AccessorFactory& cache = AccessorFactory::singleton();
+    cache.reserve(objects->size());
     for (auto& record : *objects) cache.deserialize(std::move(record));
     data->erase(objects);
 }

@@ -88,6 +88,10 @@ public:
     AccessorObjectPtr create(std::uint32_t type, const std::string& id,
                              rt::Json data = rt::Json::object());
 
+    // Makes room for `count` more records, such as the records of an answer
+    // about to be applied, so that the cache's table grows once.
+    void reserve(std::size_t count) { _records.reserve(_records.size() + count); }
+
     std::size_t cachedCount() const { return _records.size(); }
 
 private:
