@@ -6,13 +6,6 @@
 
 namespace hovrel::testing {
 
-namespace {
-
-constexpr double TAP_DELIVERY_MS = 250;
-constexpr double PRESS_MS = 3100;
-
-}  // namespace
-
 AreaScreenTest::AreaScreenTest() { installAreaRoutes(); }
 
 ScreenTest::Json AreaScreenTest::nodeRecord(const std::string& id, int definition, bool offline, int version) {

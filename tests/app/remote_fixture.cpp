@@ -12,13 +12,6 @@
 #include "runtime/text/text_field.h"
 
 namespace hovrel::testing {
-namespace {
-
-constexpr double TAP_DELIVERY_MS = 250;
-constexpr double PRESS_MS = 3100;
-
-}  // namespace
-
 RemoteTest::Json RemoteTest::irRecord(const std::string& id, const std::string& name, Json codes, int version) {
     return {{"accessorType", 5}, {"id", id}, {"version", version}, {"name", name}, {"codes", std::move(codes)}};
 }

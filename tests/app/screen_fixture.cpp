@@ -13,12 +13,6 @@
 
 namespace hovrel::testing {
 
-namespace {
-
-constexpr double TAP_DELIVERY_MS = 250;
-
-}  // namespace
-
 ScreenTest::ScreenTest() {
     setupApi({FIRST_SERVER});
     HovrelMobile::installLoadHandler();

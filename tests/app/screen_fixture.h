@@ -17,6 +17,11 @@ namespace hovrel::testing {
 // server, whose answers the test gives, and a small demo installation.
 class ScreenTest : public ApiTest {
 protected:
+    // How long the loop runs for a tap to reach its listeners, and how long
+    // a press is held.
+    static constexpr double TAP_DELIVERY_MS = 250;
+    static constexpr double PRESS_MS = 3100;
+
     using Json = rt::Json;
 
     static constexpr const char* GATEWAY = "00:12:4B:00:0A:1B:2C:01";
