@@ -134,8 +134,10 @@ TEST_F(Assets, FaultsInAPackageNameTheFileAndThePlace) {
         const char* message;
     };
     using enum FaultShows;
+    const std::string tooDeep = R"({"classes": {"A": {"x": )" + std::string(600, '[') + std::string(600, ']') + "}}}";
     const Case cases[] = {
         {R"({"classes": [})", AtLoad, "ext.json: not valid JSON"},
+        {tooDeep.c_str(), AtLoad, "ext.json: nests deeper than 512 levels"},
         {R"({"clases": {}})", AtLoad, "ext.json: clases: unknown section"},
         {R"({"classes": {"A": {"x": 1e400}}})", AtLoad, "ext.json: not valid JSON"},
         {R"({"bitmaps": {"b": {"palette": {"#": "#000000"}, "rows": ["##", "#"]}}})", AtLoad, "bitmaps.b: row 1 differs in length"},

@@ -1,9 +1,27 @@
 #include "runtime/assets/package_sections.h"
 
 #include "runtime/assets/asset_error.h"
+#include "runtime/json/json_tree_builder.h"
 
 namespace rt {
 namespace {
+
+// Far deeper than any drawn tree nests.
+constexpr std::size_t MAX_NESTING_DEPTH = 512;
+
+// The file's JSON document, each array and object made once at its size.
+Json parseDocument(const std::string& file, std::string_view bytes) {
+    try {
+        JsonTreeBuilder builder(MAX_NESTING_DEPTH);
+        // The builder stops the parse only at a nesting too deep; every other fault throws.
+        if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder))
+            throw AssetError(file + ": nests deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
+        return builder.take();
+    } catch (const Json::exception& error) {
+        // Any error of the JSON library, such as a number beyond a double.
+        throw AssetError(file + ": not valid JSON: " + error.what());
+    }
+}
 
 // Moves the entries of `section` into `table`.
 void addEntries(PackageSections::Table& table, Json& section, const std::string& file, const char* sectionName) {
@@ -29,13 +47,7 @@ const Json* findThemePath(const Json& theme, std::string_view path) {
 }
 
 void PackageSections::add(const std::string& file, std::string_view bytes) {
-    Json document;
-    try {
-        document = Json::parse(bytes);
-    } catch (const Json::exception& error) {
-        // Any error of the JSON library, such as a number beyond a double.
-        throw AssetError(file + ": not valid JSON: " + error.what());
-    }
+    Json document = parseDocument(file, bytes);
     if (!document.is_object()) throw AssetError(file + ": expected a JSON object with package sections");
     for (auto& [key, section] : document.items()) {
         if (key == "theme") {
