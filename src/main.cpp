@@ -1,5 +1,6 @@
 #include "app/hovrel_mobile.h"
 #include "framework/misc/process_state.h"
+#include "runtime/assets/built_in_preload.h"
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
@@ -16,10 +17,12 @@
 
 #include <memory>
 
+// The asset library loads on a thread of its own while the platform comes up.
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // keep-awake, storage, the window with its stage), then the application's start-up on
 // that stage.
 int main(int argc, char** argv) {
+    rt::BuiltInAssetPreload assets;
     QGuiApplication application(argc, argv);
     rt::qt::QtLoop loop;
     rt::Loop::setCurrent(&loop);
