@@ -1,9 +1,11 @@
 #include "app/hovrel_mobile.h"
 #include "framework/misc/process_state.h"
-#include "runtime/assets/built_in_preload.h"
+#include "runtime/assets/asset_library.h"
 #include "runtime/display/stage.h"
+#include "runtime/preload_thread.h"
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
+#include "runtime/qt/qt_font_database_preload.h"
 #include "runtime/qt/qt_font_registry.h"
 #include "runtime/qt/qt_keep_awake.h"
 #include "runtime/qt/qt_loop.h"
@@ -17,13 +19,15 @@
 
 #include <memory>
 
-// The asset library loads on a thread of its own while the platform comes up.
+// The asset library and the system's fonts load on threads of their own while
+// the platform and the application start.
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // keep-awake, storage, the window with its stage), then the application's start-up on
 // that stage.
 int main(int argc, char** argv) {
-    rt::BuiltInAssetPreload assets;
+    const rt::PreloadThread assets([] { rt::AssetLibrary::builtIn(); });
     QGuiApplication application(argc, argv);
+    const rt::qt::QtFontDatabasePreload systemFonts;
     rt::qt::QtLoop loop;
     rt::Loop::setCurrent(&loop);
     rt::qt::QtSocketFactory sockets;
