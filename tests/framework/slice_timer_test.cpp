@@ -1,3 +1,4 @@
+#include "framework/misc/process_state.h"
 #include "framework/timer/slice_timer.h"
 #include "support/process_fixture.h"
 
@@ -83,6 +84,38 @@ TEST_F(SliceTimerTest, ACallbackThatStopsItselfAndReturnsTrueStaysStopped) {
     advance(200);
     EXPECT_EQ(calls.size(), 1u);
     EXPECT_FALSE(self->isRunning());
+}
+
+TEST_F(SliceTimerTest, AStopAndRestartBeforeThePassRunsItOnceBehindTheSlicesPendingThen) {
+    auto a = SliceTimer::make(record("a"));
+    auto b = SliceTimer::make(record("b"));
+    a->stop();
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(SliceTimer::pendingCount(), 1u);
+    a->start();
+    a->stop();
+    a->start();
+    EXPECT_EQ(SliceTimer::pendingCount(), 2u);
+    advance(41);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b@41", "a@41"}));
+    EXPECT_EQ(SliceTimer::pendingCount(), 0u);
+    advance(41);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(loop().runningTimerCount(), 0u);
+}
+
+TEST_F(SliceTimerTest, AStopFreesAPendingSliceThatNobodyElseOwnsAndAResetStopsTheOthers) {
+    std::weak_ptr<SliceTimer> unowned = SliceTimer::make(record("unowned"));
+    ASSERT_FALSE(unowned.expired());
+    unowned.lock()->stop();
+    EXPECT_TRUE(unowned.expired());
+
+    auto owned = SliceTimer::make(record("owned"));
+    resetProcessState();
+    EXPECT_FALSE(owned->isRunning());
+    EXPECT_EQ(SliceTimer::pendingCount(), 0u);
+    advance(100);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(SliceTimerTest, TheSharedTimerStopsWhenIdleAndTheNextStartWaitsAFullFrame) {

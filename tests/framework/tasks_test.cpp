@@ -60,6 +60,19 @@ TEST_F(TasksTest, UniqueTaskDelaySharesTheKeysAndStopCancels) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST_F(TasksTest, UniqueTaskMadeAgainAfterAStopRunsOnlyTheNewTaskWhileTheTableGrows) {
+    UniqueTask::make("k", record("stopped"));
+    UniqueTask::stop("k");
+    UniqueTask::make("k", record("again"));
+    // Enough keys for the pending table to grow past its first buckets.
+    for (int i = 0; i < 200; ++i) UniqueTask::make("key_of_more_than_sixteen_" + std::to_string(i), [] {});
+    UniqueTask::make("k", record("merged"));
+    advance(41);
+    EXPECT_EQ(calls, std::vector<std::string>{"again@41"});
+    EXPECT_FALSE(UniqueTask::isPending("k"));
+    EXPECT_FALSE(UniqueTask::isPending("key_of_more_than_sixteen_199"));
+}
+
 TEST_F(TasksTest, LatestTaskRunsOnlyWrappersOfTheLatestToken) {
     auto first = LatestTask::acquire("list");
     auto second = LatestTask::acquire("list");

@@ -34,16 +34,24 @@ bool takeIfCurrent(const TaskKey& key, const Task* task) {
 }
 }  // namespace
 
-void UniqueTask::make(const TaskKey& uniqueId, Callback cb) {
-    if (pending().contains(uniqueId)) return;
-    auto slice = SliceTimer::create();
-    std::weak_ptr<SliceTimer> weak = slice;
-    slice->start([uniqueId, cb = std::move(cb), weak](double) {
-        auto self = weak.lock();
-        if (takeIfCurrent(uniqueId, self.get()) && cb) cb();
-        return false;
-    });
-    pending().emplace(uniqueId, slice);
+void UniqueTask::make(TaskKey uniqueId, Callback cb) {
+    auto [slot, added] = pending().try_emplace(std::move(uniqueId));
+    if (!added) return;
+    // The entry's key lives as long as the entry, and the entry at least as
+    // long as the slice is pending: the callback reads the key in place.
+    const TaskKey* key = &slot->first;
+    try {
+        auto slice = SliceTimer::create();
+        const SliceTimer* raw = slice.get();
+        slice->start([key, cb = std::move(cb), raw](double) {
+            if (takeIfCurrent(*key, raw) && cb) cb();
+            return false;
+        });
+        slot->second = std::move(slice);
+    } catch (...) {
+        pending().erase(slot);
+        throw;
+    }
 }
 
 void UniqueTask::delay(const TaskKey& uniqueId, double time, Callback cb) {

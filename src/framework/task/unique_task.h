@@ -13,7 +13,7 @@ public:
     using Callback = std::function<void()>;
 
     // Runs cb once at the next slice pass.
-    static void make(const TaskKey& uniqueId, Callback cb);
+    static void make(TaskKey uniqueId, Callback cb);
     // Runs cb once `time` ms from now (41 ms at least).
     static void delay(const TaskKey& uniqueId, double time, Callback cb);
     static void stop(const TaskKey& uniqueId);
