@@ -68,11 +68,13 @@ SliceTimer& SliceTimer::start(Callback callback) {
 
 void SliceTimer::enqueue(bool nextPass) {
     auto& s = schedule();
+    auto self = shared_from_this();
+    // Queued first, so that a failed allocation leaves the timer as it was.
+    (nextPass ? s.nexts : s.handlers).push_back(Entry{self, s.tickets + 1});
+    _ticket = ++s.tickets;
     _pending = true;
     ++s.pending;
-    _ticket = ++s.tickets;
-    _self = shared_from_this();
-    (nextPass ? s.nexts : s.handlers).push_back(Entry{_self, _ticket});
+    _self = std::move(self);
 }
 
 void SliceTimer::stop() {
