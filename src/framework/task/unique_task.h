@@ -15,7 +15,7 @@ public:
     // Runs cb once at the next slice pass.
     static void make(TaskKey uniqueId, Callback cb);
     // Runs cb once `time` ms from now (41 ms at least).
-    static void delay(const TaskKey& uniqueId, double time, Callback cb);
+    static void delay(TaskKey uniqueId, double time, Callback cb);
     static void stop(const TaskKey& uniqueId);
     static bool isPending(const TaskKey& uniqueId);
 };

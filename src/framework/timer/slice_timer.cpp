@@ -60,9 +60,10 @@ SliceTimer& SliceTimer::start(Callback callback) {
     if (callback) _callback = std::move(callback);
     if (_pending) return *this;
     auto& s = schedule();
-    enqueue(s.inPass && _lastPass == s.pass);
+    // The shared timer first: a pass with nothing pending just stops it.
     if (!s.timer) s.timer = std::make_unique<GameTimer>(0, &SliceTimer::runPass);
     if (!s.timer->isRunning()) s.timer->start();
+    enqueue(s.inPass && _lastPass == s.pass);
     return *this;
 }
 
