@@ -19,11 +19,10 @@
 
 #include <memory>
 
-// The asset library and the system's fonts load on threads of their own while
-// the platform and the application start.
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // keep-awake, storage, the window with its stage), then the application's start-up on
-// that stage.
+// that stage. The asset library and the system's fonts load meanwhile on threads of
+// their own; their first users wait for them.
 int main(int argc, char** argv) {
     const rt::PreloadThread assets([] { rt::AssetLibrary::builtIn(); });
     QGuiApplication application(argc, argv);
