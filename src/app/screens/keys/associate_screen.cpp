@@ -20,7 +20,7 @@
 namespace hovrel {
 
 AssociateScreen::AssociateScreen(int firstRelaySlot)
-    : _firstRelaySlot(firstRelaySlot), _token(LatestTask::acquire(TaskKey(this))) {
+    : _firstRelaySlot(firstRelaySlot) {
     attachKeyScreenButtons(*this, "button_caption_create_group_confirm", [this] { confirm(); });
 }
 
@@ -43,34 +43,14 @@ void AssociateScreen::onLoaded(const IAssetLoader* loader) {
     });
 }
 
-PanelHandler& AssociateScreen::start(const PanelParam& param) {
-    if (auto deviceId = param.text("deviceId")) _deviceId = *deviceId;
-    return PopupPanelHandler::start(param);
-}
-
-void AssociateScreen::onActive() {
-    PopupPanelHandler::onActive();
-    update();
-}
-
-void AssociateScreen::onActived() {
-    PopupPanelHandler::onActived();
-    fitKeyScreenList(*this);
-}
-
-void AssociateScreen::onDeactive() {
-    _token = LatestTask::acquire(TaskKey(this));  // loads still on their way draw nothing
+void AssociateScreen::clearDrawing() {
     _slave.reset();
     clearList();
-    PopupPanelHandler::onDeactive();
 }
 
 void AssociateScreen::update() {
-    _token = LatestTask::acquire(TaskKey(this));
-    _slave.reset();
-    clearList();
+    const LatestToken token = beginDrawing();
     std::weak_ptr<AssociateScreen> weak = weakSelf();
-    const LatestToken token = _token;
     AccessorFactory::singleton().loadAs<Relay>(_deviceId, LatestTask::make(token, [weak, token](const std::shared_ptr<Relay>& master) {
         if (auto self = weak.lock(); self && master) self->drawMaster(master, token);
     }));

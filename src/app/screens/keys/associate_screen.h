@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/screens/keys/key_device_screen.h"
 #include "app/screens/keys/slave_choice.h"
-#include "framework/task/latest_task.h"
-#include "framework/ui/popup_panel_handler.h"
 
 #include <functional>
 #include <memory>
@@ -26,27 +25,23 @@ class Relay;
 //
 // Keys of the start parameters:
 //   "deviceId"  text, the master relay
-class AssociateScreen : public PopupPanelHandler {
+class AssociateScreen : public KeyDeviceScreen {
 public:
     ~AssociateScreen() override;
 
     bool internelAsset() const override { return true; }
     void onLoaded(const IAssetLoader* loader) override;
-    PanelHandler& start(const PanelParam& param = {}) override;
 
     // Redraws the picture and the list for the current master.
-    void update();
+    void update() override;
 
-    const std::string& deviceId() const { return _deviceId; }
     const SlaveChoice& choice() const { return _slave; }
 
 protected:
     // `firstRelaySlot`: the node slot of the switch's first relay.
     explicit AssociateScreen(int firstRelaySlot);
 
-    void onActive() override;
-    void onActived() override;
-    void onDeactive() override;
+    void clearDrawing() override;
 
 private:
     void drawMaster(const std::shared_ptr<Relay>& master, const LatestToken& token);
@@ -64,10 +59,7 @@ private:
     std::weak_ptr<AssociateScreen> weakSelf();
 
     int _firstRelaySlot;
-    std::string _deviceId;
     SlaveChoice _slave;
-    // Ties the loads of a drawing to it: replaced at each drawing and at closing.
-    LatestToken _token;
 };
 
 }  // namespace hovrel

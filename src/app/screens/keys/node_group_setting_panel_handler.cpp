@@ -39,7 +39,7 @@ const std::shared_ptr<NodeGroupSettingPanelHandler>& NodeGroupSettingPanelHandle
     return panelSingleton<NodeGroupSettingPanelHandler>();
 }
 
-NodeGroupSettingPanelHandler::NodeGroupSettingPanelHandler() : _token(LatestTask::acquire(TaskKey(this))) {
+NodeGroupSettingPanelHandler::NodeGroupSettingPanelHandler() {
     attachKeyScreenButtons(*this, "button_caption_confirm", [this] { confirm(); });
 }
 
@@ -67,34 +67,14 @@ void NodeGroupSettingPanelHandler::onLoaded(const IAssetLoader* loader) {
     });
 }
 
-PanelHandler& NodeGroupSettingPanelHandler::start(const PanelParam& param) {
-    if (auto deviceId = param.text("deviceId")) _deviceId = *deviceId;
-    return PopupPanelHandler::start(param);
-}
-
-void NodeGroupSettingPanelHandler::onActive() {
-    PopupPanelHandler::onActive();
-    update();
-}
-
-void NodeGroupSettingPanelHandler::onActived() {
-    PopupPanelHandler::onActived();
-    fitKeyScreenList(*this);
-}
-
-void NodeGroupSettingPanelHandler::onDeactive() {
-    _token = LatestTask::acquire(TaskKey(this));  // loads still on their way draw nothing
+void NodeGroupSettingPanelHandler::clearDrawing() {
     _settings = nullptr;
     clearList();
-    PopupPanelHandler::onDeactive();
 }
 
 void NodeGroupSettingPanelHandler::update() {
-    _token = LatestTask::acquire(TaskKey(this));
-    _settings = nullptr;
-    clearList();
+    const LatestToken token = beginDrawing();
     std::weak_ptr<NodeGroupSettingPanelHandler> weak = weakSelf();
-    const LatestToken token = _token;
     AccessorFactory::singleton().loadAs<Group>(_deviceId, LatestTask::make(token, [weak, token](const std::shared_ptr<Group>& key) {
         if (auto self = weak.lock(); self && key) self->drawKey(key, token);
     }));

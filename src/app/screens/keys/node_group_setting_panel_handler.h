@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/screens/keys/group_row_rule.h"
-#include "framework/task/latest_task.h"
-#include "framework/ui/popup_panel_handler.h"
+#include "app/screens/keys/key_device_screen.h"
 #include "runtime/json/json.h"
 
 #include <memory>
@@ -25,7 +24,7 @@ class Node;
 //
 // Keys of the start parameters:
 //   "deviceId"  text, the group key
-class NodeGroupSettingPanelHandler : public PopupPanelHandler {
+class NodeGroupSettingPanelHandler : public KeyDeviceScreen {
 public:
     static const std::shared_ptr<NodeGroupSettingPanelHandler>& singleton();
 
@@ -35,19 +34,15 @@ public:
     std::string panelId() const override { return "PanelNodeGroupSetting"; }
     bool internelAsset() const override { return true; }
     void onLoaded(const IAssetLoader* loader) override;
-    PanelHandler& start(const PanelParam& param = {}) override;
 
     // Redraws the picture and the rows for the current key.
-    void update();
+    void update() override;
 
-    const std::string& deviceId() const { return _deviceId; }
     // The settings map: relay id to value; null until the key was read.
     const rt::Json& settings() const { return _settings; }
 
 protected:
-    void onActive() override;
-    void onActived() override;
-    void onDeactive() override;
+    void clearDrawing() override;
 
 private:
     void drawKey(const std::shared_ptr<Group>& key, const LatestToken& token);
@@ -62,11 +57,8 @@ private:
     void clearList();
     std::weak_ptr<NodeGroupSettingPanelHandler> weakSelf();
 
-    std::string _deviceId;
     GroupRule _rule = GroupRule::Area;
     rt::Json _settings;
-    // Ties the loads of a drawing to it: replaced at each drawing and at closing.
-    LatestToken _token;
 };
 
 }  // namespace hovrel
