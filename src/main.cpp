@@ -6,6 +6,7 @@
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
 #include "runtime/qt/qt_font_database_preload.h"
+#include "runtime/qt/qt_fontconfig_preload.h"
 #include "runtime/qt/qt_font_registry.h"
 #include "runtime/qt/qt_keep_awake.h"
 #include "runtime/qt/qt_loop.h"
@@ -21,12 +22,13 @@
 
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // keep-awake, storage, the window with its stage), then the application's start-up on
-// that stage. The asset library and the system's fonts load meanwhile on threads of
-// their own; their first users wait for them.
+// that stage. The asset library, fontconfig's setup and then the system's fonts load
+// meanwhile on threads of their own; their first users wait for them.
 int main(int argc, char** argv) {
     const rt::PreloadThread assets([] { rt::AssetLibrary::builtIn(); });
+    const rt::qt::QtFontconfigPreload fontconfig;
     QGuiApplication application(argc, argv);
-    const rt::qt::QtFontDatabasePreload systemFonts;
+    const rt::qt::QtFontDatabasePreload systemFonts(fontconfig);
     rt::qt::QtLoop loop;
     rt::Loop::setCurrent(&loop);
     rt::qt::QtSocketFactory sockets;
@@ -46,6 +48,7 @@ int main(int argc, char** argv) {
     rt::qt::StageWindow window(stage);
     window.show();
     auto root = hovrel::HovrelMobile::launch(stage);
+    fontconfig.wait();  // else the first paint's text would set fontconfig up a second time
     const int status = QGuiApplication::exec();
     // Process-wide services hold timers and sockets of the loop: let them go
     // while the loop and Qt still exist.

@@ -7,13 +7,17 @@ namespace {
 
 // The platform makes its font database object when first asked for it: ask
 // here, on the application's thread, for something that reads no font.
-std::function<void()> readFontsTask() {
+std::function<void()> readFontsTask(const QtFontconfigPreload& fontconfig) {
     QFontDatabase::standardSizes();
-    return [] { QFontDatabase::families(); };
+    return [&fontconfig] {
+        fontconfig.wait();
+        QFontDatabase::families();
+    };
 }
 
 }  // namespace
 
-QtFontDatabasePreload::QtFontDatabasePreload() : _thread(readFontsTask()) {}
+QtFontDatabasePreload::QtFontDatabasePreload(const QtFontconfigPreload& fontconfig)
+    : _thread(readFontsTask(fontconfig)) {}
 
 }  // namespace rt::qt
