@@ -1,6 +1,7 @@
 #include "framework/ao/accessor_object.h"
 #include "framework/ao/field_accessors.h"
 #include "framework/ao/field_value.h"
+#include "framework/ao/member_cursor.h"
 #include "framework/subscribe/publisher.h"
 #include "support/process_fixture.h"
 
@@ -122,6 +123,30 @@ TEST(FieldValueTest, TextsFlagsIdsAndIndexKeys) {
     EXPECT_FALSE(toFieldIndex("999999999999999999999999"));
     EXPECT_FALSE(toFieldIndex("x1"));
     EXPECT_FALSE(toFieldIndex(""));
+}
+
+TEST(MemberCursorTest, FindsWhatFindMemberFindsWhateverTheOrderOfTheKeys) {
+    Json large = Json::object();
+    for (int i = 0; i < 40; ++i) large["k" + std::to_string(i)] = i;  // beyond the size that objects index
+    const Json small = Json::parse(R"({"id": 1, "name": "n", "n": 2, "version": 3, "nam": 4})");
+    const std::vector<std::pair<const Json*, Ids>> walks = {
+        {&small, {"id", "name", "n", "version", "nam"}},
+        {&small, {"nam", "version", "n", "name", "id"}},
+        {&small, {"version", "id", "missing", "id", "nam", "", "names", "n"}},
+        {&large, {"k39", "k0", "k1", "k20", "k19", "k4", "k", "k40", "k38", "k39"}},
+    };
+    for (const auto& [object, keys] : walks) {
+        MemberCursor members(*object);
+        for (const auto& key : keys) {
+            const Json* expected = findMember(*object, key);
+            EXPECT_EQ(members.find(key), expected) << key;
+        }
+    }
+    for (const char* text : {"{}", "[\"id\"]", "\"id\"", "null"}) {
+        const Json value = Json::parse(text);
+        MemberCursor members(value);
+        EXPECT_EQ(members.find("id"), nullptr) << text;
+    }
 }
 
 TEST_F(AccessorFieldsTest, ANewRecordHoldsTheDefaults) {
@@ -270,7 +295,8 @@ TEST_F(AccessorFieldsTest, ListsKeepThePositionsTheyReceiveThroughMutationAndSto
         const char* positions;
     };
     for (const Case& c : {Case{R"({"2": "a", "4": "b"})", "-|-|a|-|b"}, Case{R"(["x", null, "y"])", "x|-|y"},
-                          Case{R"({"1": "y", "0": "x"})", "x|y"}}) {
+                          Case{R"({"1": "y", "0": "x"})", "x|y"}, Case{R"(["x", null])", "x|-"},
+                          Case{R"([null, null])", "-|-"}, Case{R"({"0": "x", "2": null})", "x|-|-"}}) {
         SCOPED_TRACE(c.members);
         auto record = read((std::string(R"({"id": "s", "members": )") + c.members + "}").c_str());
         EXPECT_EQ(members(*record), c.positions);

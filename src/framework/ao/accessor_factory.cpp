@@ -1,6 +1,7 @@
 #include "framework/ao/accessor_factory.h"
 
 #include "framework/ao/field_value.h"
+#include "framework/ao/member_cursor.h"
 #include "framework/log/log.h"
 #include "framework/misc/process_state.h"
 
@@ -11,8 +12,8 @@ namespace hovrel {
 namespace {
 using Json = rt::Json;
 
-std::uint32_t numberMember(const Json& data, std::string_view key) {
-    const Json* value = findMember(data, key);
+std::uint32_t numberMember(MemberCursor& members, std::string_view key) {
+    const Json* value = members.find(key);
     return value == nullptr ? 0 : toUint32(*value);
 }
 }  // namespace
@@ -119,8 +120,9 @@ AccessorObjectPtr AccessorFactory::deserialize(Json data) {
         Log::error("record skipped: not an object");
         return nullptr;
     }
-    const std::uint32_t type = numberMember(data, "accessorType");
-    const Json* idValue = findMember(data, "id");
+    MemberCursor members(data);
+    const std::uint32_t type = numberMember(members, "accessorType");
+    const Json* idValue = members.find("id");
     const auto id = idValue == nullptr ? std::nullopt : toRecordId(*idValue);
     if (!id) {
         Log::error("record of type " + std::to_string(type) + " skipped: no usable id");
@@ -143,7 +145,7 @@ AccessorObjectPtr AccessorFactory::deserialize(Json data) {
                    std::to_string(record->accessorType()));
         return nullptr;
     }
-    if (record->version() == numberMember(data, "version")) return record;
+    if (record->version() == numberMember(members, "version")) return record;
     return apply(*id, record, std::move(data));
 }
 

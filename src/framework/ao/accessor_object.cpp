@@ -1,6 +1,7 @@
 #include "framework/ao/accessor_object.h"
 
 #include "framework/ao/field_value.h"
+#include "framework/ao/member_cursor.h"
 #include "framework/ao/record_field.h"
 #include "framework/subscribe/publisher.h"
 #include "framework/task/unique_task.h"
@@ -22,14 +23,15 @@ std::uint32_t AccessorObject::accessorType() const { throw std::logic_error("acc
 
 void AccessorObject::deserialize(rt::Json data) {
     if (!data.is_object()) data = rt::Json::object();
-    if (const auto* id = findMember(data, "id")) {
+    MemberCursor members(data);
+    if (const auto* id = members.find("id")) {
         if (auto text = toRecordId(*id)) _id = std::move(*text);
     }
-    if (const auto* erased = findMember(data, "erased")) _erased = toFlag(*erased);
+    if (const auto* erased = members.find("erased")) _erased = toFlag(*erased);
     for (RecordField* field = _firstField; field != nullptr; field = field->_next) {
-        field->read(findMember(data, field->key()));
+        field->read(members.find(field->key()));
     }
-    if (const auto* version = findMember(data, "version")) _version = toUint32(*version);
+    if (const auto* version = members.find("version")) _version = toUint32(*version);
     _data = std::move(data);
 }
 

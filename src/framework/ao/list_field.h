@@ -40,104 +40,148 @@ struct ListRules {
 // A list with holes is written as an array with null in each hole.
 template <class T>
 class ListField final : public RecordField {
+    using Slots = std::vector<std::optional<T>>;
+
 public:
     ListField(AccessorObject& owner, std::string_view key, ListRules rules = {})
         : RecordField(owner, key), _rules(rules) {}
 
     const std::vector<T>& items() const { return _items; }
     // The number of positions, holes included.
-    std::size_t length() const { return _slots.size(); }
+    std::size_t length() const { return _length; }
     // The element at `position`, or nullptr for a hole or a position past the end.
     const T* at(std::size_t position) const {
-        if (position >= _slots.size() || !_slots[position]) return nullptr;
-        return &*_slots[position];
+        if (position >= _length) return nullptr;
+        if (!hasHoles()) return &_items[position];
+        const auto found = std::lower_bound(_positions.begin(), _positions.end(), position);
+        if (found == _positions.end() || *found != position) return nullptr;
+        return &_items[static_cast<std::size_t>(found - _positions.begin())];
     }
 
     void push(T value) {
-        if (_rules.deduplicate) eraseFirst(value);
-        _slots.emplace_back(std::move(value));
-        if (overCap()) _slots.erase(_slots.begin());
-        pack();
+        Slots held = withHoles();
+        if (_rules.deduplicate) eraseFirst(held, value);
+        held.emplace_back(std::move(value));
+        if (overCap(held)) held.erase(held.begin());
+        assign(std::move(held));
     }
     void unshift(T value) {
-        if (_rules.deduplicate) eraseFirst(value);
-        _slots.emplace(_slots.begin(), std::move(value));
-        if (overCap()) _slots.pop_back();
-        pack();
+        Slots held = withHoles();
+        if (_rules.deduplicate) eraseFirst(held, value);
+        held.emplace(held.begin(), std::move(value));
+        if (overCap(held)) held.pop_back();
+        assign(std::move(held));
     }
     // The removed last element, or T{} when the list is empty or ends in a hole.
     T pop() {
-        if (_slots.empty()) return T{};
-        T value = std::move(_slots.back()).value_or(T{});
-        _slots.pop_back();
-        pack();
+        if (_length == 0) return T{};
+        Slots held = withHoles();
+        T value = std::move(held.back()).value_or(T{});
+        held.pop_back();
+        assign(std::move(held));
         return value;
     }
     // The removed first element, or T{} when the list is empty or begins with a hole.
     T shift() {
-        if (_slots.empty()) return T{};
-        T value = std::move(_slots.front()).value_or(T{});
-        _slots.erase(_slots.begin());
-        pack();
+        if (_length == 0) return T{};
+        Slots held = withHoles();
+        T value = std::move(held.front()).value_or(T{});
+        held.erase(held.begin());
+        assign(std::move(held));
         return value;
     }
     // A position at or past the end removes nothing.
     void removeAt(std::size_t position) {
-        if (position >= _slots.size()) return;
-        _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(position));
-        pack();
+        if (position >= _length) return;
+        Slots held = withHoles();
+        held.erase(held.begin() + static_cast<std::ptrdiff_t>(position));
+        assign(std::move(held));
     }
     // Tells whether there was anything to clear.
     bool clear() {
-        if (_slots.empty()) return false;
-        _slots.clear();
-        pack();
+        if (_length == 0) return false;
+        assign({});
         return true;
     }
 
 private:
     void read(const rt::Json* value) override {
-        _slots.clear();
+        _items.clear();
+        _positions.clear();
+        _length = 0;
         if (value != nullptr && value->is_array()) {
-            _slots.reserve(value->size());
-            for (const auto& element : *value) _slots.push_back(slotOf(element));
+            _items.reserve(value->size());
+            for (const auto& element : *value) {
+                if (!element.is_null()) addAt(_length, FieldValue<T>::from(element));
+                ++_length;
+            }
         } else if (value != nullptr && value->is_object()) {
             const auto entries = indexedEntries(*value, key());
-            if (!entries.empty()) _slots.resize(entries.back().index + 1);
-            for (const auto& entry : entries) _slots[entry.index] = slotOf(*entry.element);
+            _items.reserve(entries.size());
+            for (const auto& entry : entries) {
+                if (!entry.element->is_null()) addAt(entry.index, FieldValue<T>::from(*entry.element));
+            }
+            if (!entries.empty()) _length = entries.back().index + 1;
         }
-        pack();
+        closePositions();
     }
     void write(rt::Json& data) const override {
-        if (_items.size() == _slots.size()) {
+        if (!hasHoles()) {
             data[std::string(key())] = _items;
             return;
         }
         auto out = rt::Json::array();
-        for (const auto& slot : _slots) out.push_back(slot ? rt::Json(*slot) : rt::Json());
+        for (const auto& slot : withHoles()) out.push_back(slot ? rt::Json(*slot) : rt::Json());
         data[std::string(key())] = std::move(out);
     }
 
-    static std::optional<T> slotOf(const rt::Json& element) {
-        if (element.is_null()) return std::nullopt;
-        return FieldValue<T>::from(element);
+    // Appends the element at `position`, past every position held so far. The
+    // positions are recorded only once an element lands past a hole.
+    void addAt(std::size_t position, T value) {
+        if (_positions.empty() && position != _items.size()) {
+            _positions.reserve(_items.capacity());
+            for (std::size_t i = 0; i < _items.size(); ++i) _positions.push_back(i);
+        }
+        if (!_positions.empty() || position != _items.size()) _positions.push_back(position);
+        _items.push_back(std::move(value));
     }
-    void eraseFirst(const T& value) {
-        auto found = std::find(_slots.begin(), _slots.end(), value);
-        if (found != _slots.end()) _slots.erase(found);
-    }
-    bool overCap() const { return _rules.cap != 0 && _slots.size() > _rules.cap; }
-    // Refills the elements in place from the positions.
-    void pack() {
-        _items.clear();
-        for (const auto& slot : _slots) {
-            if (slot) _items.push_back(*slot);
+    bool hasHoles() const { return _items.size() != _length; }
+    // Keeps the positions exactly when the list has holes (at its end too).
+    void closePositions() {
+        if (!hasHoles()) {
+            _positions.clear();
+        } else if (_positions.empty()) {
+            for (std::size_t i = 0; i < _items.size(); ++i) _positions.push_back(i);
         }
     }
+    // The positions, holes included.
+    Slots withHoles() const {
+        Slots held(_length);
+        for (std::size_t i = 0; i < _items.size(); ++i) held[hasHoles() ? _positions[i] : i] = _items[i];
+        return held;
+    }
+    void assign(Slots held) {
+        _items.clear();
+        _positions.clear();
+        _length = 0;
+        for (auto& slot : held) {
+            if (slot) addAt(_length, std::move(*slot));
+            ++_length;
+        }
+        closePositions();
+    }
+    static void eraseFirst(Slots& held, const T& value) {
+        auto found = std::find(held.begin(), held.end(), value);
+        if (found != held.end()) held.erase(found);
+    }
+    bool overCap(const Slots& held) const { return _rules.cap != 0 && held.size() > _rules.cap; }
 
     ListRules _rules;
-    std::vector<std::optional<T>> _slots;
+    // The elements in position order, holes left out.
     std::vector<T> _items;
+    // The position of each element while the list has holes; empty otherwise.
+    std::vector<std::size_t> _positions;
+    std::size_t _length = 0;
 };
 
 }  // namespace hovrel
