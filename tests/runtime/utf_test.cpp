@@ -35,5 +35,20 @@ TEST(Utf8Test, IllFormedSequencesBecomeOneReplacementCharacterEach) {
     }
 }
 
+// Long ASCII runs are checked a word at a time: a fault or a character at
+// any place in or after such a run is still seen.
+TEST(Utf8Test, SeesEachSequenceWhereverItStandsInALongAsciiText) {
+    const std::string ascii(40, 'a');
+    for (std::size_t at = 0; at <= ascii.size(); ++at) {
+        SCOPED_TRACE(at);
+        const std::string before = ascii.substr(0, at);
+        const std::string after = ascii.substr(at);
+        EXPECT_FALSE(isWellFormedUtf8(before + "\x80" + after));
+        EXPECT_FALSE(isWellFormedUtf8(before + "\xE5\xAE" + after));
+        EXPECT_TRUE(isWellFormedUtf8(before + "客" + after));
+        EXPECT_TRUE(isWellFormedUtf8(before + after));
+    }
+}
+
 }  // namespace
 }  // namespace rt

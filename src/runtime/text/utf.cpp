@@ -1,5 +1,8 @@
 #include "runtime/text/utf.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace rt {
 namespace {
 
@@ -108,7 +111,16 @@ std::string wellFormedUtf8(std::string_view utf8) {
 
 bool isWellFormedUtf8(std::string_view utf8) {
     constexpr std::string_view encodedReplacement = "\xEF\xBF\xBD";
+    // Eight bytes at a time while they are all ASCII, as most of a JSON text is.
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < utf8.size();) {
+        if (std::uint64_t word = 0; i + sizeof word <= utf8.size()) {
+            std::memcpy(&word, utf8.data() + i, sizeof word);
+            if ((word & highBits) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(utf8[i]) < 0x80) {
             ++i;
             continue;
