@@ -45,8 +45,9 @@ const rt::Bytes& payload(bool asObject) {
 
 void decode(benchmark::State& state, bool asObject, bool mask) {
     const rt::Bytes& bytes = payload(asObject);
+    hovrel::ApiAnswerDecoder decoder;
     for (auto _ : state) {
-        auto answer = hovrel::ApiAnswerDecoder::decode(bytes);
+        auto answer = decoder.decode(bytes);
         if (!answer) {
             state.SkipWithError("the answer did not decode");
             return;

@@ -103,7 +103,8 @@ BENCHMARK(BM_RequestRawDeflate);
 
 void BM_AnswerDecode(benchmark::State& state) {
     const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(groupAnswerText()));
-    for (auto _ : state) benchmark::DoNotOptimize(hovrel::ApiAnswerDecoder::decode(payload));
+    hovrel::ApiAnswerDecoder decoder;
+    for (auto _ : state) benchmark::DoNotOptimize(decoder.decode(payload));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AnswerDecode);
@@ -139,7 +140,8 @@ const std::string& sizedAnswerText(std::size_t bytes) {
 
 void BM_SizedAnswerDecode(benchmark::State& state) {
     const rt::Bytes payload = rt::zlibCompress(rt::bytesOf(sizedAnswerText(static_cast<std::size_t>(state.range(0)))));
-    for (auto _ : state) benchmark::DoNotOptimize(hovrel::ApiAnswerDecoder::decode(payload));
+    hovrel::ApiAnswerDecoder decoder;
+    for (auto _ : state) benchmark::DoNotOptimize(decoder.decode(payload));
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SizedAnswerDecode)->Arg(1000)->Arg(100000)->Arg(10000000)->Unit(benchmark::kMicrosecond);

@@ -36,5 +36,30 @@ TEST(ZlibCodecTest, RefusesStreamsThatAreDamagedCutIncompleteOrTooLarge) {
     EXPECT_EQ(zlibDecompress(good, 100000).size(), 100000u);
 }
 
+TEST(ZlibInflaterTest, InflatesOneStreamAfterAnotherAndKeepsItsBufferUpToItsBound) {
+    ZlibInflater inflater(64 * 1024);
+    const std::string small(20000, 's');
+    const std::string large(200000, 'l');
+    EXPECT_EQ(inflater.inflate(zlibCompress(bytesOf(small)), 1 << 20), small);
+    const std::size_t kept = inflater.bufferBytes();
+    inflater.trim();
+    EXPECT_EQ(inflater.bufferBytes(), kept);
+    EXPECT_GE(kept, small.size());
+
+    // A stream that fails leaves nothing behind for the next one.
+    EXPECT_THROW(inflater.inflate(bytesOf("not zlib at all"), 1 << 20), ZlibError);
+    Bytes cut = zlibCompress(bytesOf(large));
+    cut.resize(cut.size() / 2);
+    EXPECT_THROW(inflater.inflate(cut, 1 << 20), ZlibError);
+    EXPECT_THROW(inflater.inflate(zlibCompress(bytesOf(large)), large.size() - 1), ZlibError);
+
+    EXPECT_EQ(inflater.inflate(zlibCompress(bytesOf(large)), 1 << 20), large);
+    EXPECT_GT(inflater.bufferBytes(), 64u * 1024);
+    inflater.trim();
+    EXPECT_EQ(inflater.bufferBytes(), 0u);
+    EXPECT_EQ(inflater.inflate(zlibCompress({}), 0), "");
+    EXPECT_EQ(inflater.inflate(zlibCompress(bytesOf(small)), small.size()), small);
+}
+
 }  // namespace
 }  // namespace rt

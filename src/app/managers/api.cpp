@@ -286,11 +286,18 @@ void applyRecords(Json& answer) {
     data->erase(objects);
 }
 
+// Kept for the life of the process, past resets of the link's state: it
+// holds only buffers that the next answer reuses.
+ApiAnswerDecoder& answerDecoder() {
+    static ApiAnswerDecoder decoder;
+    return decoder;
+}
+
 void onAnswer(const GameMessage& message) {
     const auto* payload = message.ctxAs<rt::Bytes>();
     if (payload == nullptr) return;
     std::string error;
-    auto answer = ApiAnswerDecoder::decode(*payload, &error);
+    auto answer = answerDecoder().decode(*payload, &error);
     if (!answer) {
         Log::error("Api: dropped", error);
         return;

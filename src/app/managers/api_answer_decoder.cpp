@@ -2,7 +2,6 @@
 
 #include "runtime/json/json.h"
 #include "runtime/json/json_tree_builder.h"
-#include "runtime/net/zlib_codec.h"
 #include "runtime/text/utf.h"
 
 namespace hovrel {
@@ -10,23 +9,36 @@ namespace {
 void setError(std::string* error, std::string text) {
     if (error != nullptr) *error = std::move(text);
 }
+
+// Gives the inflate buffer back, when it grew beyond what is kept, once the
+// answer in it has been read, however the reading ends.
+class TrimWhenDone {
+public:
+    explicit TrimWhenDone(rt::ZlibInflater& inflater) : _inflater(inflater) {}
+    ~TrimWhenDone() { _inflater.trim(); }
+    TrimWhenDone(const TrimWhenDone&) = delete;
+    TrimWhenDone& operator=(const TrimWhenDone&) = delete;
+
+private:
+    rt::ZlibInflater& _inflater;
+};
 }  // namespace
 
 std::optional<rt::Json> ApiAnswerDecoder::decode(const rt::Bytes& payload, std::string* error) {
-    rt::Bytes inflated;
+    const TrimWhenDone trim(_inflater);
+    std::string_view text;
     try {
-        inflated = rt::zlibDecompress(payload, MAX_ANSWER_BYTES);
+        text = _inflater.inflate(payload, MAX_ANSWER_BYTES);
     } catch (const rt::ZlibError& e) {
         setError(error, "an answer of " + std::to_string(payload.size()) + " bytes does not inflate: " + e.what());
         return std::nullopt;
     }
     // Parsed where it was inflated, unless it needs mending.
-    std::string_view text(reinterpret_cast<const char*>(inflated.data()), inflated.size());
-    std::string mended;
-    if (!rt::isWellFormedUtf8(text)) {
-        mended = rt::wellFormedUtf8(text);
-        text = mended;
-    }
+    if (!rt::isWellFormedUtf8(text)) return parse(rt::wellFormedUtf8(text), error);
+    return parse(text, error);
+}
+
+std::optional<rt::Json> ApiAnswerDecoder::parse(std::string_view text, std::string* error) {
     try {
         rt::JsonTreeBuilder builder(MAX_NESTING_DEPTH);
         // The builder stops the parse only at a nesting too deep; every other

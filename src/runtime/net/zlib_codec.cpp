@@ -13,28 +13,68 @@ constexpr std::size_t kSliceLimit = std::numeric_limits<uInt>::max();
 // The least an inflated stream is given at first; most answers fit.
 constexpr std::size_t kFirstOutputBytes = 16 * 1024;
 
-class InflateStream {
-public:
-    InflateStream() {
-        if (inflateInit(&_stream) != Z_OK) throw ZlibError("zlib: cannot start inflating");
-    }
-    ~InflateStream() { inflateEnd(&_stream); }
-    InflateStream(const InflateStream&) = delete;
-    InflateStream& operator=(const InflateStream&) = delete;
-
-    z_stream* operator->() { return &_stream; }
-    z_stream* get() { return &_stream; }
-
-private:
-    z_stream _stream{};
-};
-
 std::string describe(const z_stream& stream, int code) {
     std::string text = "zlib: ";
     text += stream.msg != nullptr ? stream.msg : zError(code);
     return text;
 }
+
+[[noreturn]] void throwTooLarge(std::size_t maxSize) {
+    throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
+}
 }  // namespace
+
+// One zlib inflate state, started once and reset for each stream.
+class ZlibInflater::Stream {
+public:
+    Stream() {
+        if (inflateInit(&_stream) != Z_OK) throw ZlibError("zlib: cannot start inflating");
+    }
+    ~Stream() { inflateEnd(&_stream); }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+
+    // Inflates `stream` into the front of `out`, growing it (by doubling) as
+    // needed, and gives the number of bytes inflated.
+    std::size_t inflateInto(const Bytes& stream, std::size_t maxSize, Bytes& out) {
+        if (inflateReset(&_stream) != Z_OK) throw ZlibError("zlib: cannot start inflating");
+        // What a stream that failed left unread is not this stream's.
+        _stream.next_in = nullptr;
+        _stream.avail_in = 0;
+        // Room for one byte past the bound is how inflating past it shows.
+        const std::size_t ceiling = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
+        const std::size_t first = std::min(ceiling, std::max<std::size_t>(kFirstOutputBytes, stream.size() * 4));
+        if (out.size() < first) out.resize(first);
+        std::size_t produced = 0;
+        std::size_t consumed = 0;
+        int code = Z_OK;
+        while (code != Z_STREAM_END) {
+            if (_stream.avail_in == 0 && consumed < stream.size()) {
+                const std::size_t slice = std::min(stream.size() - consumed, kSliceLimit);
+                _stream.next_in = const_cast<Bytef*>(stream.data() + consumed);
+                _stream.avail_in = static_cast<uInt>(slice);
+                consumed += slice;
+            }
+            if (produced == out.size()) {
+                if (out.size() >= ceiling) throwTooLarge(maxSize);
+                out.resize(std::min(ceiling, std::max<std::size_t>(1, out.size() * 2)));
+            }
+            const std::size_t room = std::min(out.size() - produced, kSliceLimit);
+            _stream.next_out = out.data() + produced;
+            _stream.avail_out = static_cast<uInt>(room);
+            code = ::inflate(&_stream, Z_NO_FLUSH);
+            if (code == Z_BUF_ERROR && _stream.avail_in == 0) throw ZlibError("zlib: stream cut short");
+            if (code != Z_OK && code != Z_STREAM_END) throw ZlibError(describe(_stream, code));
+            produced += room - _stream.avail_out;
+            if (produced > maxSize) throwTooLarge(maxSize);
+        }
+        if (_stream.avail_in != 0 || consumed != stream.size()) throw ZlibError("zlib: bytes after the end of the stream");
+        return produced;
+    }
+
+private:
+    z_stream _stream{};
+};
 
 Bytes zlibCompress(const Bytes& data) {
     if (data.size() > std::numeric_limits<uLong>::max()) throw ZlibError("zlib: input too large");
@@ -47,37 +87,24 @@ Bytes zlibCompress(const Bytes& data) {
 }
 
 Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize) {
-    InflateStream inflater;
-    // Room for one byte past the bound is how inflating past it shows.
-    const std::size_t ceiling = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
-    // One buffer that inflate writes into, doubled whenever it fills.
-    Bytes out(std::min(ceiling, std::max<std::size_t>(kFirstOutputBytes, stream.size() * 4)));
-    std::size_t produced = 0;
-    std::size_t consumed = 0;
-    int code = Z_OK;
-    while (code != Z_STREAM_END) {
-        if (inflater->avail_in == 0 && consumed < stream.size()) {
-            const std::size_t slice = std::min(stream.size() - consumed, kSliceLimit);
-            inflater->next_in = const_cast<Bytef*>(stream.data() + consumed);
-            inflater->avail_in = static_cast<uInt>(slice);
-            consumed += slice;
-        }
-        if (produced == out.size()) {
-            if (out.size() == ceiling) throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
-            out.resize(std::min(ceiling, std::max<std::size_t>(1, out.size() * 2)));
-        }
-        const std::size_t room = std::min(out.size() - produced, kSliceLimit);
-        inflater->next_out = out.data() + produced;
-        inflater->avail_out = static_cast<uInt>(room);
-        code = inflate(inflater.get(), Z_NO_FLUSH);
-        if (code == Z_BUF_ERROR && inflater->avail_in == 0) throw ZlibError("zlib: stream cut short");
-        if (code != Z_OK && code != Z_STREAM_END) throw ZlibError(describe(*inflater.get(), code));
-        produced += room - inflater->avail_out;
-        if (produced > maxSize) throw ZlibError("zlib: inflates to more than " + std::to_string(maxSize) + " bytes");
-    }
-    if (inflater->avail_in != 0 || consumed != stream.size()) throw ZlibError("zlib: bytes after the end of the stream");
-    out.resize(produced);
+    ZlibInflater::Stream inflater;
+    Bytes out;
+    out.resize(inflater.inflateInto(stream, maxSize, out));
     return out;
+}
+
+ZlibInflater::ZlibInflater(std::size_t keptBytes) : _keptBytes(keptBytes) {}
+
+ZlibInflater::~ZlibInflater() = default;
+
+std::string_view ZlibInflater::inflate(const Bytes& stream, std::size_t maxSize) {
+    if (!_stream) _stream = std::make_unique<Stream>();
+    const std::size_t produced = _stream->inflateInto(stream, maxSize, _buffer);
+    return {reinterpret_cast<const char*>(_buffer.data()), produced};
+}
+
+void ZlibInflater::trim() {
+    if (_buffer.size() > _keptBytes) Bytes().swap(_buffer);
 }
 
 }  // namespace rt

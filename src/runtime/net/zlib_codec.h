@@ -3,7 +3,9 @@
 #include "runtime/net/bytes.h"
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace rt {
 
@@ -22,5 +24,34 @@ Bytes zlibCompress(const Bytes& data);
 // exactly one valid stream or when it inflates to more than `maxSize` bytes;
 // inflating stops at that bound, so a hostile stream allocates no more.
 Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize);
+
+// Inflates whole zlib streams one after another, as zlibDecompress does, into
+// one buffer and one zlib state that it keeps from one stream to the next, so
+// that a run of streams allocates neither again. A buffer that had to grow
+// beyond `keptBytes` is given back by trim().
+class ZlibInflater {
+public:
+    explicit ZlibInflater(std::size_t keptBytes);
+    ~ZlibInflater();
+    ZlibInflater(const ZlibInflater&) = delete;
+    ZlibInflater& operator=(const ZlibInflater&) = delete;
+
+    // The inflated bytes, valid until the next inflate() or trim(). Throws
+    // ZlibError as zlibDecompress does.
+    std::string_view inflate(const Bytes& stream, std::size_t maxSize);
+    // Gives back the buffer when it is larger than the kept size.
+    void trim();
+
+    std::size_t bufferBytes() const { return _buffer.size(); }
+
+private:
+    // zlibDecompress inflates through the same state into a buffer of its own.
+    friend Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize);
+    class Stream;
+
+    std::size_t _keptBytes;
+    std::unique_ptr<Stream> _stream;
+    Bytes _buffer;
+};
 
 }  // namespace rt
