@@ -51,3 +51,19 @@ function(hovrel_embedded_library target symbol base)
   add_library(${target} STATIC ${output})
   target_link_libraries(${target} PUBLIC hovrel_runtime)
 endfunction()
+
+# The sources below `dir` compiled once for two uses: into a loadable module
+# (the object library `${target}_objects`: position independent, and only what
+# a source marks for export visible) and into programs (`target`, a static
+# library of the same objects). Each caller adds what the objects need to
+# compile to `${target}_objects` and what they need to link to `target`.
+function(hovrel_module_library target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  add_library(${target}_objects OBJECT ${sources})
+  set_target_properties(${target}_objects PROPERTIES
+    POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  hovrel_target_defaults(${target}_objects)
+  add_library(${target} STATIC $<TARGET_OBJECTS:${target}_objects>)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()

@@ -3,6 +3,8 @@
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/stage.h"
 #include "runtime/preload_thread.h"
+#include "runtime/qt/on_demand/on_demand_socket_factory.h"
+#include "runtime/qt/on_demand/on_demand_url_fetcher.h"
 #include "runtime/qt/qt_application_data_folder.h"
 #include "runtime/qt/qt_device_language.h"
 #include "runtime/qt/qt_font_database_preload.h"
@@ -10,9 +12,7 @@
 #include "runtime/qt/qt_font_registry.h"
 #include "runtime/qt/qt_keep_awake.h"
 #include "runtime/qt/qt_loop.h"
-#include "runtime/qt/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
-#include "runtime/qt/qt_url_fetcher.h"
 #include "runtime/qt/stage_window.h"
 #include "runtime/storage/file_local_storage.h"
 
@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     const rt::qt::QtFontDatabasePreload systemFonts(fontconfig);
     rt::qt::QtLoop loop;
     rt::Loop::setCurrent(&loop);
-    rt::qt::QtSocketFactory sockets;
+    rt::qt::OnDemandSocketFactory sockets;
     rt::SocketFactory::setCurrent(&sockets);
-    rt::qt::QtUrlFetcher urls;
+    rt::qt::OnDemandUrlFetcher urls;
     rt::UrlFetcher::setCurrent(&urls);
     rt::qt::QtTextEngine textEngine;
     rt::TextEngine::setCurrent(&textEngine);

@@ -74,7 +74,7 @@
 #include "runtime/display/stage.h"
 #include "runtime/qt/qt_event_wait.h"
 #include "runtime/qt/qt_loop.h"
-#include "runtime/qt/qt_socket_factory.h"
+#include "runtime/qt/network/qt_socket_factory.h"
 #include "runtime/qt/qt_text_engine.h"
 #include "runtime/qt/render_to_image.h"
 #include "runtime/storage/file_local_storage.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/qt/qt_loop.h"
-#include "runtime/qt/qt_socket_factory.h"
+#include "runtime/qt/network/qt_socket_factory.h"
 #include "support/dev_server.h"
 
 #include <gtest/gtest.h>

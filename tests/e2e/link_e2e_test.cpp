@@ -4,7 +4,7 @@
 #include "framework/net/multicaster/multicaster_register_packet.h"
 #include "framework/subscribe/publisher.h"
 #include "runtime/net/zlib_codec.h"
-#include "runtime/qt/qt_tcp_socket.h"
+#include "runtime/qt/network/qt_tcp_socket.h"
 #include "support/relay_wire.h"
 
 #include "runtime/net/big_endian.h"

@@ -1,6 +1,6 @@
 #include "end_to_end_test.h"
 #include "runtime/net/socket_error.h"
-#include "runtime/qt/qt_tcp_socket.h"
+#include "runtime/qt/network/qt_tcp_socket.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

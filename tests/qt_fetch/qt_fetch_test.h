@@ -4,7 +4,7 @@
 #include "loopback_http_server.h"
 #include "runtime/qt/qt_event_wait.h"
 #include "runtime/qt/qt_loop.h"
-#include "runtime/qt/qt_url_fetcher.h"
+#include "runtime/qt/network/qt_url_fetcher.h"
 
 #include <gtest/gtest.h>
 

@@ -47,6 +47,20 @@ TEST(ProtectedText, AlteredOrMalformedTextsDoNotOpen) {
     }
 }
 
+TEST(SecureRandom, FillsBuffersOfAnySizeToTheirEndAndNeverTheSameTwice) {
+    std::vector<unsigned char> none;
+    fillSecureRandom(none);
+    for (const std::size_t size : {std::size_t{32}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(size);
+        std::vector<unsigned char> first(size), second(size);
+        fillSecureRandom(first);
+        fillSecureRandom(second);
+        EXPECT_NE(first, second);
+        // A partial fill taken for a whole one would leave the end zero.
+        EXPECT_NE(std::vector<unsigned char>(first.end() - 16, first.end()), std::vector<unsigned char>(16));
+    }
+}
+
 TEST(Sha1Digest, MatchesTheStandardTestVectors) {
     EXPECT_EQ(sha1Hex(""), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
     EXPECT_EQ(sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");

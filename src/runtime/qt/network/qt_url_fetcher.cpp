@@ -1,4 +1,4 @@
-#include "runtime/qt/qt_url_fetcher.h"
+#include "runtime/qt/network/qt_url_fetcher.h"
 
 #include "runtime/loop.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/qt/qt_tcp_socket.h"
+#include "runtime/qt/network/qt_tcp_socket.h"
 
 #include "runtime/loop.h"
 #include "runtime/net/socket_notification.h"

@@ -1,6 +1,6 @@
-#include "runtime/qt/qt_socket_factory.h"
+#include "runtime/qt/network/qt_socket_factory.h"
 
-#include "runtime/qt/qt_tcp_socket.h"
+#include "runtime/qt/network/qt_tcp_socket.h"
 
 namespace rt::qt {
 
