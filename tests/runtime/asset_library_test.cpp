@@ -1,3 +1,4 @@
+#include "runtime/assets/asset_file_index.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/bitmap.h"
 #include "runtime/embedded_files.h"
@@ -243,26 +244,106 @@ std::string describeClass(const AssetLibrary& library, const std::string& classN
     return out.str();
 }
 
-AssetLibrary loadBuiltInFiles() {
+// The built-in files, every one read at once, or (`listed`) those that the
+// build listed read when one of their names is first needed, as at start-up.
+AssetLibrary loadBuiltInFiles(bool listed = false) {
     std::vector<AssetLibrary::Source> sources;
     for (const EmbeddedFile* file = assetFiles(); file->path != nullptr; ++file) {
-        sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size)});
+        const AssetFileNames* names = nullptr;
+        for (const AssetFileNames* entry = assetFileIndex(); listed && entry->path != nullptr; ++entry) {
+            if (std::string_view(entry->path) == file->path) names = entry;
+        }
+        sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size), names});
     }
     return AssetLibrary::compile(sources);
 }
 
 // Each class compiled when it is first made, in an order of its own (the
-// classes it uses first or later), makes the tree that it makes once the whole
-// library was compiled in one go; which also checks that every class and
-// template of the application's library compiles.
+// classes it uses first or later), from the files read as start-up reads them
+// (those the build listed when one of their names is first needed), makes the
+// tree that it makes once the whole library was read and compiled in one go;
+// which also checks that every class and template of the application's
+// library compiles, and that the build lists the names its files define. The
+// listed files are most of the library, and none holds the theme.
 TEST_F(Assets, EveryBuiltInClassMadeFirstEqualsItsTreeAfterAWholeCompile) {
-    const AssetLibrary lazy = loadBuiltInFiles();
+    const AssetLibrary lazy = loadBuiltInFiles(true);
     const AssetLibrary whole = loadBuiltInFiles();
     ASSERT_NO_THROW(whole.compileAll());
+    std::size_t listed = 0;
+    for (const AssetFileNames* entry = assetFileIndex(); entry->path != nullptr; ++entry) {
+        ++listed;
+        EXPECT_NE(std::string_view(entry->path), "theme.json");
+    }
+    EXPECT_GT(listed, 20u);
+    EXPECT_EQ(lazy.classNames(), whole.classNames());
+    ASSERT_NO_THROW(loadBuiltInFiles(true).compileAll());
     auto names = lazy.classNames();
     ASSERT_GT(names.size(), 100u);
     std::reverse(names.begin(), names.end());
     for (const auto& name : names) EXPECT_EQ(describeClass(lazy, name), describeClass(whole, name)) << name;
+}
+
+// A listed file is read only when one of its names is needed: a fault in it
+// then shows at each use of its names, as a class's fault does, while the
+// rest of the library works; checking the whole library finds it.
+TEST_F(Assets, AFileReadOnFirstNeedShowsItsFaultWhenOneOfItsNamesIsUsed) {
+    const char* const brokenClasses[] = {"Broken", nullptr};
+    const char* const brokenTemplates[] = {"BrokenFrame", nullptr};
+    const AssetFileNames brokenNames{"broken.json", brokenClasses, brokenTemplates};
+    const char* const cardClasses[] = {"Card", nullptr};
+    const char* const cardTemplates[] = {"Frame", nullptr};
+    const AssetFileNames cardNames{"card.json", cardClasses, cardTemplates};
+    const std::string broken = R"({"classes": {"Broken": {}, )";
+    const std::string card = R"({"templates": {"Frame": {"children": [
+        {"type": "shape", "name": "face", "draw": [{"fill": "#102030", "rect": [0, 0, 4, 4]}]}]}},
+        "classes": {"Card": {"template": "Frame"}}})";
+    const std::string user = R"({"classes": {"UsesFrame": {"children": [{"template": "Frame", "name": "inner"}]},
+        "UsesBroken": {"children": [{"template": "BrokenFrame", "name": "inner"}]}}})";
+    const auto library = AssetLibrary::compile(
+        {{"broken.json", broken, &brokenNames}, {"card.json", card, &cardNames}, {"user.json", user}});
+    EXPECT_TRUE(library.hasClass("Broken"));
+    EXPECT_EQ(library.classNames(), (std::vector<std::string>{"Broken", "Card", "UsesBroken", "UsesFrame"}));
+    for (const char* name : {"Broken", "UsesBroken", "Broken"}) {
+        try {
+            library.create(name);
+            ADD_FAILURE() << name << " was made";
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find("broken.json: not valid JSON"), std::string::npos) << name << ": " << error.what();
+        }
+    }
+    auto uses = library.createClip("UsesFrame");
+    ASSERT_NE(uses, nullptr);
+    EXPECT_EQ(fillOf(*uses->getChildAs<MovieClip>("inner")->getChildByName("face")), 0x102030u);
+    ASSERT_NE(library.createClip("Card"), nullptr);
+    // A package on top finds the templates of a file still unread.
+    const auto external = AssetLibrary::compile({{"ext.json", R"({"classes": {"Ext": {"template": "Frame"}}})"}}, &library);
+    ASSERT_NE(external.createClip("Ext"), nullptr);
+    EXPECT_THROW(library.compileAll(), AssetError);
+}
+
+// A name that a listed file defines counts as defined before the file is
+// read: defining it again in another file, read or not, is refused at load,
+// naming the later file and then the earlier one.
+TEST_F(Assets, NamesOfFilesReadOnFirstNeedAreDefinedOnce) {
+    const char* const sameClass[] = {"Same", nullptr};
+    const char* const none[] = {nullptr};
+    const AssetFileNames aNames{"a.json", sameClass, none};
+    const AssetFileNames bNames{"b.json", sameClass, none};
+    const std::string same = R"({"classes": {"Same": {}}})";
+    struct Case {
+        const AssetFileNames* a;
+        const AssetFileNames* b;
+    };
+    for (const Case& order : {Case{&aNames, nullptr}, Case{nullptr, &bNames}, Case{&aNames, &bNames}}) {
+        SCOPED_TRACE(std::string(order.a ? "a listed" : "a read") + ", " + (order.b ? "b listed" : "b read"));
+        try {
+            AssetLibrary::compile({{"a.json", same, order.a}, {"b.json", same, order.b}});
+            ADD_FAILURE() << "a class defined twice was accepted";
+        } catch (const AssetError& error) {
+            EXPECT_NE(std::string(error.what()).find("b.json: classes.Same: already defined in a.json"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 TEST_F(Assets, NamesDefinedTwiceAcrossFilesAreRefused) {

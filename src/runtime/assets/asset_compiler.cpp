@@ -479,12 +479,8 @@ std::shared_ptr<NodeBlueprint> AssetCompiler::compileTemplateUse(const Json& def
         }
     }
     const std::string name = text(def, "template", "", scope);
-    const PackageSections::Entry* entry = nullptr;
-    if (auto found = _sections.templates.find(name); found != _sections.templates.end()) {
-        entry = &found->second;
-    } else if (_base != nullptr) {
-        if (auto inBase = _base->sections().templates.find(name); inBase != _base->sections().templates.end()) entry = &inBase->second;
-    }
+    const PackageSections::Entry* entry = _sections.findTemplate(name);
+    if (entry == nullptr && _base != nullptr) entry = _base->sections().findTemplate(name);
     if (entry == nullptr) scope.at("template").fail("no template named \"" + name + "\"");
     if (std::find(_templateStack.begin(), _templateStack.end(), name) != _templateStack.end()) {
         scope.at("template").fail("template \"" + name + "\" uses itself");
@@ -526,7 +522,7 @@ std::shared_ptr<NodeBlueprint> AssetCompiler::compileClassUse(const Json& def, c
     }
     const std::string name = text(def, "class", "", scope);
     std::shared_ptr<const NodeBlueprint> used;
-    if (_sections.classes.find(name) != _sections.classes.end()) {
+    if (_sections.findClass(name) != nullptr) {
         used = compileClass(name);
     } else if (_base != nullptr) {
         used = _base->classBlueprint(name);
@@ -540,7 +536,9 @@ std::shared_ptr<NodeBlueprint> AssetCompiler::compileClassUse(const Json& def, c
 std::shared_ptr<const NodeBlueprint> AssetCompiler::compileClass(const std::string& name) {
     if (auto done = _classes.find(name); done != _classes.end()) return done->second;
     const FaultReset reset(*this);
-    const auto& entry = _sections.classes.find(name)->second;
+    const auto* found = _sections.findClass(name);
+    if (found == nullptr) throw AssetError("classes." + name + ": its file does not define it");
+    const auto& entry = *found;
     const Scope scope{entry.file, "classes." + name, nullptr};
     if (!_classesInProgress.insert(name).second) scope.fail("class \"" + name + "\" uses itself");
     std::shared_ptr<const NodeBlueprint> blueprint = compileNode(entry.value, scope);
@@ -551,7 +549,7 @@ std::shared_ptr<const NodeBlueprint> AssetCompiler::compileClass(const std::stri
 
 void AssetCompiler::checkTemplate(const std::string& name) {
     const FaultReset reset(*this);
-    const auto& entry = _sections.templates.find(name)->second;
+    const auto& entry = *_sections.findTemplate(name);
     compileTemplateUse(Json{{"template", name}}, Scope{entry.file, "templates." + name, nullptr});
 }
 

@@ -5,6 +5,17 @@
 #include "runtime/embedded_files.h"
 
 namespace rt {
+namespace {
+
+// What the build listed of a built-in file, or nullptr.
+const AssetFileNames* builtInFileNames(std::string_view path) {
+    for (const AssetFileNames* names = assetFileIndex(); names->path != nullptr; ++names) {
+        if (names->path == path) return names;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 AssetLibrary::AssetLibrary() = default;
 AssetLibrary::AssetLibrary(AssetLibrary&&) noexcept = default;
@@ -13,7 +24,13 @@ AssetLibrary::~AssetLibrary() = default;
 
 AssetLibrary AssetLibrary::compile(const std::vector<Source>& sources, const AssetLibrary* base) {
     auto sections = std::make_shared<PackageSections>();
-    for (const auto& source : sources) sections->add(source.path, source.bytes);
+    for (const auto& source : sources) {
+        if (source.names != nullptr) {
+            sections->addUnread(source.path, source.bytes, *source.names);
+        } else {
+            sections->add(source.path, source.bytes);
+        }
+    }
 
     AssetLibrary library;
     library._theme = base != nullptr ? base->_theme : rt::Json::object();
@@ -34,7 +51,8 @@ const AssetLibrary& AssetLibrary::builtIn() {
     static const AssetLibrary library = [] {
         std::vector<Source> sources;
         for (const EmbeddedFile* file = assetFiles(); file->path != nullptr; ++file) {
-            sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size)});
+            sources.push_back({std::string("assets/") + file->path, std::string_view(file->data, file->size),
+                               builtInFileNames(file->path)});
         }
         return compile(sources);
     }();
@@ -42,13 +60,11 @@ const AssetLibrary& AssetLibrary::builtIn() {
 }
 
 bool AssetLibrary::hasClass(std::string_view className) const {
-    return _sections->classes.find(className) != _sections->classes.end();
+    return _sections->hasClass(className);
 }
 
 std::vector<std::string> AssetLibrary::classNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, entry] : _sections->classes) names.push_back(name);
-    return names;
+    return _sections->classNames();
 }
 
 std::shared_ptr<const NodeBlueprint> AssetLibrary::classBlueprint(std::string_view className) const {
@@ -57,8 +73,9 @@ std::shared_ptr<const NodeBlueprint> AssetLibrary::classBlueprint(std::string_vi
 }
 
 void AssetLibrary::compileAll() const {
-    for (const auto& [name, entry] : _sections->templates) _compiler->checkTemplate(name);
-    for (const auto& [name, entry] : _sections->classes) _compiler->compileClass(name);
+    _sections->readAll();
+    for (const auto& name : _sections->templateNames()) _compiler->checkTemplate(name);
+    for (const auto& name : _sections->classNames()) _compiler->compileClass(name);
 }
 
 std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {

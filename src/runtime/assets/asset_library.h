@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/assets/asset_error.h"
+#include "runtime/assets/asset_file_index.h"
 #include "runtime/assets/font_data.h"
 #include "runtime/assets/node_blueprint.h"
 #include "runtime/assets/package_sections.h"
@@ -31,19 +32,24 @@ public:
     struct Source {
         std::string path;
         std::string_view bytes;
+        // The names the file defines, when it holds classes and templates
+        // only: it is then read when one of them is first needed.
+        const AssetFileNames* names = nullptr;
     };
 
     // Loads package files into one library; names must be unique across the
     // files. Throws AssetError naming the file and place of the first fault in
-    // a file, a bitmap or a font; a fault in a class is reported when the class
-    // is made. `base`, if any, must outlive the library.
+    // a file, a bitmap or a font; a fault in a class, or in a file left unread
+    // until one of its names is needed, is reported when the class is made.
+    // `base`, if any, must outlive the library.
     static AssetLibrary compile(const std::vector<Source>& sources, const AssetLibrary* base = nullptr);
     // A package read from bytes (an external package): its own classes and
     // bitmaps and fonts, which may use the templates, classes, bitmaps and theme of `base`.
     static AssetLibrary fromBytes(std::string_view bytes, const std::string& name = "package",
                                   const AssetLibrary* base = &builtIn());
     // The application's own library: the JSON files of assets/, compiled into
-    // the binary and loaded here on first use.
+    // the binary and loaded here on first use; the files the build listed
+    // (assetFileIndex()) are read when one of their names is first needed.
     static const AssetLibrary& builtIn();
 
     AssetLibrary(AssetLibrary&&) noexcept;
