@@ -1,10 +1,13 @@
 #include "framework/ao/accessor_factory.h"
 #include "framework/ao/field_accessors.h"
+#include "framework/misc/process_state.h"
 #include "framework/subscribe/publisher.h"
 #include "support/process_fixture.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hovrel {
@@ -324,6 +327,60 @@ TEST_F(AccessorFactoryTest, CreateMakesAndAnnouncesALocalRecord) {
     EXPECT_EQ(messages, (std::vector<std::string>{"event_type_accessor_object_create",
                                                   "event_type_accessor_object_dirty",
                                                   "event_type_accessor_object_update"}));
+}
+
+// Each record message as "name id", in the order published.
+class RecordMessageLog {
+public:
+    RecordMessageLog() { install(); }
+    void install() {
+        Publisher::multiInstall({AccessorObject::EVENT_TYPE_OBJECT_CREATE, AccessorObject::EVENT_TYPE_OBJECT_DIRTY,
+                                 AccessorObject::EVENT_TYPE_OBJECT_UPDATE},
+                                _listener);
+    }
+    std::vector<std::string> take() { return std::exchange(lines, {}); }
+
+    std::vector<std::string> lines;
+    std::function<void(const AccessorObjectPtr&)> onMessage;
+
+private:
+    MessageCallback _listener = makeMessageCallback([this](const GameMessage& msg) {
+        const auto& record = *msg.ctxAs<AccessorObjectPtr>();
+        const std::string name = msg.name().substr(msg.name().rfind('_') + 1);
+        lines.push_back(name + " " + record->id());
+        if (onMessage) onMessage(record);
+    });
+};
+
+TEST_F(AccessorFactoryTest, RecordMessagesGoOutOnTheNextSliceInTheOrderAskedOncePerRecordAndKind) {
+    RecordMessageLog log;
+    apply(R"({"id": "l1", "accessorType": 250, "version": 1})");
+    apply(R"({"id": "l2", "accessorType": 250, "version": 1})");
+    apply(R"({"id": "l1", "accessorType": 250, "version": 2})");
+    factory.create(LAMP, "made");
+    lamp("l2")->name("porch");
+    EXPECT_TRUE(log.lines.empty());
+    // A change made while the messages go out is announced in the same pass, after them.
+    bool changedOnce = false;
+    log.onMessage = [&](const AccessorObjectPtr& record) {
+        if (record->id() == "l1" && !std::exchange(changedOnce, true)) lamp("l1")->name("hall");
+    };
+    advance(41);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"update l1", "update l2", "create made", "dirty made",
+                                                    "update made", "dirty l2", "dirty l1", "update l1"}));
+    advance(41);
+    EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(AccessorFactoryTest, AResetDropsTheWaitingRecordMessagesAndRecordsAnnounceAgainAfterIt) {
+    auto record = apply(R"({"id": "l1", "accessorType": 250, "version": 1})");
+    resetProcessState();
+    RecordMessageLog log;
+    advance(41);
+    EXPECT_TRUE(log.take().empty());
+    std::static_pointer_cast<Lamp>(record)->name("kept");
+    advance(41);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"dirty l1", "update l1"}));
 }
 
 }  // namespace

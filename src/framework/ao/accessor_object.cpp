@@ -3,8 +3,7 @@
 #include "framework/ao/field_value.h"
 #include "framework/ao/member_cursor.h"
 #include "framework/ao/record_field.h"
-#include "framework/subscribe/publisher.h"
-#include "framework/task/unique_task.h"
+#include "framework/ao/record_messages.h"
 
 #include <stdexcept>
 
@@ -43,22 +42,16 @@ void AccessorObject::serialize(rt::Json& data) const {
     for (const RecordField* field = _firstField; field != nullptr; field = field->_next) field->write(data);
 }
 
-void AccessorObject::publishLater(const char* message, const std::string& taskSuffix) {
-    UniqueTask::make(_id + taskSuffix, [message, self = shared_from_this()] {
-        Publisher::publish(GameMessage(message, AccessorObjectPtr(self)));
-    });
-}
-
 void AccessorObject::dirty() {
-    publishLater(EVENT_TYPE_OBJECT_DIRTY, "_dirty");
-    publishLater(EVENT_TYPE_OBJECT_UPDATE, "_update");
+    RecordMessages::later(*this, RecordMessages::Kind::Dirty);
+    RecordMessages::later(*this, RecordMessages::Kind::Update);
 }
 
 void AccessorObject::onCreate() {
-    publishLater(EVENT_TYPE_OBJECT_CREATE, "_create");
+    RecordMessages::later(*this, RecordMessages::Kind::Create);
     dirty();
 }
 
-void AccessorObject::onUpdate() { publishLater(EVENT_TYPE_OBJECT_UPDATE, "_update"); }
+void AccessorObject::onUpdate() { RecordMessages::later(*this, RecordMessages::Kind::Update); }
 
 }  // namespace hovrel

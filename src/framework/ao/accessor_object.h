@@ -68,9 +68,9 @@ public:
 
 private:
     friend class RecordField;
+    friend class RecordMessages;
 
     void attach(RecordField& field);
-    void publishLater(const char* message, const std::string& taskSuffix);
 
     std::string _id;
     bool _erased = false;
@@ -79,6 +79,8 @@ private:
     std::uint32_t _version = 0;
     RecordField* _firstField = nullptr;
     RecordField* _lastField = nullptr;
+    // The kinds of RecordMessages waiting for this record.
+    std::uint8_t _waitingMessages = 0;
 };
 
 // The context of the record messages.
