@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
     rt::SocketFactory::setCurrent(&sockets);
     rt::qt::OnDemandUrlFetcher urls;
     rt::UrlFetcher::setCurrent(&urls);
-    rt::qt::QtTextEngine textEngine;
+    rt::qt::QtTextEngine textEngine(&fontconfig);
     rt::TextEngine::setCurrent(&textEngine);
-    rt::qt::QtFontRegistry fonts;
+    rt::qt::QtFontRegistry fonts(&fontconfig);
     rt::FontRegistry::setCurrent(&fonts);
     rt::qt::installDeviceLanguage();
     rt::qt::QtKeepAwake keepAwake;
@@ -48,7 +48,6 @@ int main(int argc, char** argv) {
     rt::qt::StageWindow window(stage);
     window.show();
     auto root = hovrel::HovrelMobile::launch(stage);
-    fontconfig.wait();  // else the first paint's text would set fontconfig up a second time
     const int status = QGuiApplication::exec();
     // Process-wide services hold timers and sockets of the loop: let them go
     // while the loop and Qt still exist.

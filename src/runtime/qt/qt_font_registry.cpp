@@ -8,6 +8,7 @@
 namespace rt::qt {
 
 bool QtFontRegistry::registerFont(const std::string& family, std::string_view bytes) {
+    if (_fontconfig != nullptr) _fontconfig->wait();
     const int id = QFontDatabase::addApplicationFontFromData(
         QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (id < 0) return false;

@@ -29,6 +29,7 @@ QFont QtTextEngine::fontFor(const TextFormat& format) {
 
 std::shared_ptr<const TextLayout> QtTextEngine::layout(std::u16string_view text, const TextFormat& format,
                                                        double wrapWidth) const {
+    if (_fontconfig != nullptr) _fontconfig->wait();
     auto result = std::make_shared<QtTextLayout>();
     result->font = fontFor(format);
     QTextOption option;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/qt/qt_fontconfig_preload.h"
 #include "runtime/text/text_engine.h"
 
 #include <QFont>
@@ -38,14 +39,22 @@ public:
 // DEFAULT_FAMILY; every family falls back on the CJK families, so that Chinese
 // never shows as boxes. Layout ignores hinting, so that text measures the same
 // at every scale it is drawn at.
+//
+// Given the setup of fontconfig under way, the first layout waits for it to
+// end: Qt reading its fonts before that would make the setup a second time.
 class QtTextEngine final : public TextEngine {
 public:
     static constexpr const char* DEFAULT_FAMILY = "Noto Sans CJK SC";
+
+    explicit QtTextEngine(const QtFontconfigPreload* fontconfig = nullptr) : _fontconfig(fontconfig) {}
 
     std::shared_ptr<const TextLayout> layout(std::u16string_view text, const TextFormat& format,
                                              double wrapWidth) const override;
 
     static QFont fontFor(const TextFormat& format);
+
+private:
+    const QtFontconfigPreload* _fontconfig;
 };
 
 }  // namespace rt::qt
