@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -34,9 +36,11 @@ public:
     Stream(const Stream&) = delete;
     Stream& operator=(const Stream&) = delete;
 
-    // Inflates `stream` into the front of `out`, growing it (by doubling) as
-    // needed, and gives the number of bytes inflated.
-    std::size_t inflateInto(const Bytes& stream, std::size_t maxSize, Bytes& out) {
+    // Inflates `stream` into the front of `buffer` (of `capacity` bytes),
+    // which grows by doubling as it fills, and gives the number of bytes
+    // inflated.
+    std::size_t inflateInto(const Bytes& stream, std::size_t maxSize, std::unique_ptr<std::uint8_t[]>& buffer,
+                            std::size_t& capacity) {
         if (inflateReset(&_stream) != Z_OK) throw ZlibError("zlib: cannot start inflating");
         // What a stream that failed left unread is not this stream's.
         _stream.next_in = nullptr;
@@ -44,8 +48,8 @@ public:
         // Room for one byte past the bound is how inflating past it shows.
         const std::size_t ceiling = maxSize == std::numeric_limits<std::size_t>::max() ? maxSize : maxSize + 1;
         const std::size_t first = std::min(ceiling, std::max<std::size_t>(kFirstOutputBytes, stream.size() * 4));
-        if (out.size() < first) out.resize(first);
         std::size_t produced = 0;
+        if (capacity < first) grow(buffer, capacity, first, produced);
         std::size_t consumed = 0;
         int code = Z_OK;
         while (code != Z_STREAM_END) {
@@ -55,12 +59,12 @@ public:
                 _stream.avail_in = static_cast<uInt>(slice);
                 consumed += slice;
             }
-            if (produced == out.size()) {
-                if (out.size() >= ceiling) throwTooLarge(maxSize);
-                out.resize(std::min(ceiling, std::max<std::size_t>(1, out.size() * 2)));
+            if (produced == capacity) {
+                if (capacity >= ceiling) throwTooLarge(maxSize);
+                grow(buffer, capacity, std::min(ceiling, std::max<std::size_t>(1, capacity * 2)), produced);
             }
-            const std::size_t room = std::min(out.size() - produced, kSliceLimit);
-            _stream.next_out = out.data() + produced;
+            const std::size_t room = std::min(capacity - produced, kSliceLimit);
+            _stream.next_out = buffer.get() + produced;
             _stream.avail_out = static_cast<uInt>(room);
             code = ::inflate(&_stream, Z_NO_FLUSH);
             if (code == Z_BUF_ERROR && _stream.avail_in == 0) throw ZlibError("zlib: stream cut short");
@@ -73,6 +77,15 @@ public:
     }
 
 private:
+    // A larger buffer, left unfilled but for the `produced` bytes moved over.
+    static void grow(std::unique_ptr<std::uint8_t[]>& buffer, std::size_t& capacity, std::size_t size,
+                     std::size_t produced) {
+        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        if (produced != 0) std::memcpy(larger.get(), buffer.get(), produced);
+        buffer = std::move(larger);
+        capacity = size;
+    }
+
     z_stream _stream{};
 };
 
@@ -87,10 +100,9 @@ Bytes zlibCompress(const Bytes& data) {
 }
 
 Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize) {
-    ZlibInflater::Stream inflater;
-    Bytes out;
-    out.resize(inflater.inflateInto(stream, maxSize, out));
-    return out;
+    ZlibInflater inflater(0);
+    const std::string_view inflated = inflater.inflate(stream, maxSize);
+    return Bytes(inflated.begin(), inflated.end());
 }
 
 ZlibInflater::ZlibInflater(std::size_t keptBytes) : _keptBytes(keptBytes) {}
@@ -99,12 +111,14 @@ ZlibInflater::~ZlibInflater() = default;
 
 std::string_view ZlibInflater::inflate(const Bytes& stream, std::size_t maxSize) {
     if (!_stream) _stream = std::make_unique<Stream>();
-    const std::size_t produced = _stream->inflateInto(stream, maxSize, _buffer);
-    return {reinterpret_cast<const char*>(_buffer.data()), produced};
+    const std::size_t produced = _stream->inflateInto(stream, maxSize, _buffer, _bufferBytes);
+    return {reinterpret_cast<const char*>(_buffer.get()), produced};
 }
 
 void ZlibInflater::trim() {
-    if (_buffer.size() > _keptBytes) Bytes().swap(_buffer);
+    if (_bufferBytes <= _keptBytes) return;
+    _buffer.reset();
+    _bufferBytes = 0;
 }
 
 }  // namespace rt

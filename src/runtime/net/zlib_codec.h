@@ -3,6 +3,7 @@
 #include "runtime/net/bytes.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
@@ -42,16 +43,16 @@ public:
     // Gives back the buffer when it is larger than the kept size.
     void trim();
 
-    std::size_t bufferBytes() const { return _buffer.size(); }
+    std::size_t bufferBytes() const { return _bufferBytes; }
 
 private:
-    // zlibDecompress inflates through the same state into a buffer of its own.
-    friend Bytes zlibDecompress(const Bytes& stream, std::size_t maxSize);
     class Stream;
 
     std::size_t _keptBytes;
     std::unique_ptr<Stream> _stream;
-    Bytes _buffer;
+    // Grown without being filled first: inflate writes every byte read back.
+    std::unique_ptr<std::uint8_t[]> _buffer;
+    std::size_t _bufferBytes = 0;
 };
 
 }  // namespace rt
