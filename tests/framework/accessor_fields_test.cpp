@@ -404,6 +404,25 @@ TEST_F(AccessorFieldsTest, KeyedMapsAreReplacedWholeAndReadAsTheirValueType) {
     EXPECT_EQ(updatesAfterSlice(), 1);
 }
 
+TEST_F(AccessorFieldsTest, ReceivedObjectsAreSharedWithTheDataAndCopiedOnALocalChange) {
+    auto record = read(R"({"id": "s", "slaves": {"r1": 1}, "content": {"name": "x"}})");
+    EXPECT_EQ(&record->slaves().json(), &record->data()["slaves"]);
+    EXPECT_EQ(&record->content(), &record->data()["content"]);
+
+    record->deserialize(Json::parse(R"({"id": "s", "content": {"name": "y"}})"));
+    EXPECT_TRUE(record->slaves().empty());
+    EXPECT_EQ(record->content()["name"], "y");
+
+    record->deserialize(Json::parse(R"({"id": "s", "slaves": {"r1": 1, "r2": 0}})"));
+    record->slavesSet("r3", 1);
+    record->slavesRemove("r1");
+    EXPECT_EQ(record->slaves().json(), Json::parse(R"({"r2": 0, "r3": 1})"));
+    EXPECT_EQ(record->data()["slaves"], Json::parse(R"({"r1": 1, "r2": 0})"));
+    record->slavesClear();
+    EXPECT_TRUE(record->slaves().empty());
+    EXPECT_EQ(record->data()["slaves"].size(), 2u);
+}
+
 TEST_F(AccessorFieldsTest, ObjectFieldsTakeTheReceivedObject) {
     auto record = read(R"({"id": "s", "content": {"deviceName": "lamp"}, "params": {"name": "x"}})");
     EXPECT_EQ(record->content()["deviceName"], "lamp");

@@ -5,6 +5,7 @@
 #include "framework/ao/record_field.h"
 #include "framework/ao/record_messages.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace hovrel {
@@ -22,16 +23,17 @@ std::uint32_t AccessorObject::accessorType() const { throw std::logic_error("acc
 
 void AccessorObject::deserialize(rt::Json data) {
     if (!data.is_object()) data = rt::Json::object();
-    MemberCursor members(data);
+    const SharedJson received = std::make_shared<const rt::Json>(std::move(data));
+    MemberCursor members(*received);
     if (const auto* id = members.find("id")) {
         if (auto text = toRecordId(*id)) _id = std::move(*text);
     }
     if (const auto* erased = members.find("erased")) _erased = toFlag(*erased);
     for (RecordField* field = _firstField; field != nullptr; field = field->_next) {
-        field->read(members.find(field->key()));
+        field->read(members.find(field->key()), received);
     }
     if (const auto* version = members.find("version")) _version = toUint32(*version);
-    _data = std::move(data);
+    _data = received;
 }
 
 void AccessorObject::serialize(rt::Json& data) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ao/i_serialize.h"
+#include "framework/ao/shared_json.h"
 
 #include "runtime/json/json.h"
 
@@ -47,8 +48,8 @@ public:
     const std::string& id() const { return _id; }
     // The server deleted the record; it stays cached, and lists leave it out.
     bool isErased() const { return _erased; }
-    // The raw JSON object of the last applied version.
-    const rt::Json& data() const { return _data; }
+    // The raw JSON object of the last applied version (null before the first).
+    const rt::Json& data() const { return *_data; }
 
     // Announces a local change: the dirty and the update message on the next
     // slice, each merged with one already pending for this record.
@@ -75,7 +76,8 @@ private:
     std::string _id;
     bool _erased = false;
     bool _fromCache = false;
-    rt::Json _data;
+    // Shared with the fields that hold parts of it.
+    SharedJson _data = sharedNull();
     std::uint32_t _version = 0;
     RecordField* _firstField = nullptr;
     RecordField* _lastField = nullptr;

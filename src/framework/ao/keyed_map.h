@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@ namespace hovrel {
 // or bool), in the order received. A received record replaces it whole: it
 // takes the incoming object as it stands, or becomes empty when the key is
 // absent or not an object. Values are converted to V when they are read, so a
-// value of another JSON type reads as the field conversions say.
+// value of another JSON type reads as the field conversions say. The received
+// object is shared with the record's data, not copied; a local change copies
+// it first.
 template <class V>
 class KeyedMap final : public RecordField {
     using Members = rt::Json::object_t;
@@ -53,12 +56,12 @@ public:
 
     KeyedMap(AccessorObject& owner, std::string_view key) : RecordField(owner, key) {}
 
-    std::size_t size() const { return _object.size(); }
-    bool empty() const { return _object.empty(); }
-    bool contains(std::string_view key) const { return findMember(_object, key) != nullptr; }
+    std::size_t size() const { return _object->size(); }
+    bool empty() const { return _object->empty(); }
+    bool contains(std::string_view key) const { return findMember(*_object, key) != nullptr; }
     // The value under `key`, or nothing when the map has no such key.
     std::optional<V> get(std::string_view key) const {
-        const auto* found = findMember(_object, key);
+        const auto* found = findMember(*_object, key);
         if (found == nullptr) return std::nullopt;
         return FieldValue<V>::from(*found);
     }
@@ -67,32 +70,41 @@ public:
     const_iterator begin() const { return const_iterator(members().begin()); }
     const_iterator end() const { return const_iterator(members().end()); }
     // The object as received.
-    const rt::Json& json() const { return _object; }
+    const rt::Json& json() const { return *_object; }
 
     // Stores `value` under `key`; tells whether anything changed.
     bool set(const std::string& key, V value) {
         rt::Json stored(std::move(value));
-        auto found = _object.find(key);
-        if (found != _object.end() && *found == stored) return false;
-        _object[key] = std::move(stored);
+        const auto* found = findMember(*_object, key);
+        if (found != nullptr && *found == stored) return false;
+        auto changed = std::make_shared<rt::Json>(*_object);
+        (*changed)[key] = std::move(stored);
+        _object = std::move(changed);
         return true;
     }
-    bool remove(const std::string& key) { return _object.erase(key) != 0; }
-    void clear() { _object = rt::Json::object(); }
+    bool remove(const std::string& key) {
+        if (!contains(key)) return false;
+        auto changed = std::make_shared<rt::Json>(*_object);
+        changed->erase(key);
+        _object = std::move(changed);
+        return true;
+    }
+    void clear() { _object = sharedEmptyObject(); }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& data) override {
         if (value != nullptr && value->is_object()) {
-            _object = *value;
+            _object = SharedJson(data, value);
         } else {
-            _object = rt::Json::object();
+            _object = sharedEmptyObject();
         }
     }
-    void write(rt::Json& data) const override { data[std::string(key())] = _object; }
+    void write(rt::Json& data) const override { data[std::string(key())] = *_object; }
 
-    const Members& members() const { return _object.template get_ref<const Members&>(); }
+    const Members& members() const { return _object->template get_ref<const Members&>(); }
 
-    rt::Json _object = rt::Json::object();
+    // Always an object.
+    SharedJson _object = sharedEmptyObject();
 };
 
 }  // namespace hovrel

@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& /*data*/) override {
         _items.clear();
         _positions.clear();
         _length = 0;

@@ -2,6 +2,9 @@
 
 #include "framework/ao/record_field.h"
 
+#include "runtime/json/json.h"
+
+#include <memory>
 #include <string>
 
 namespace hovrel {
@@ -10,7 +13,8 @@ namespace hovrel {
 // record replaces it whole with the incoming object. When the key is absent,
 // or its value is not an object, the field becomes an empty object, or, for a
 // field read even when absent, no object at all (null): readers treat either
-// as having no parameters.
+// as having no parameters. The received object is shared with the record's
+// data, not copied.
 class ObjectField final : public RecordField {
 public:
     enum class WhenAbsent { EmptyObject, NoObject };
@@ -19,23 +23,23 @@ public:
         : RecordField(owner, key), _whenAbsent(whenAbsent) {}
 
     // An object, or null for a field read even when absent whose key was absent.
-    const rt::Json& value() const { return _object; }
-    void set(rt::Json object) { _object = std::move(object); }
+    const rt::Json& value() const { return *_object; }
+    void set(rt::Json object) { _object = std::make_shared<const rt::Json>(std::move(object)); }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& data) override {
         if (value != nullptr && value->is_object()) {
-            _object = *value;
+            _object = SharedJson(data, value);
         } else if (_whenAbsent == WhenAbsent::EmptyObject) {
-            _object = rt::Json::object();
+            _object = sharedEmptyObject();
         } else {
-            _object = nullptr;
+            _object = sharedNull();
         }
     }
-    void write(rt::Json& data) const override { data[std::string(key())] = _object; }
+    void write(rt::Json& data) const override { data[std::string(key())] = *_object; }
 
     WhenAbsent _whenAbsent;
-    rt::Json _object = rt::Json::object();
+    SharedJson _object = sharedEmptyObject();
 };
 
 }  // namespace hovrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ao/shared_json.h"
 #include "runtime/json/json_fwd.h"
 
 #include <string_view>
@@ -28,7 +29,9 @@ private:
     friend class AccessorObject;
 
     // Applies the received value of the key; nullptr when the record omits it.
-    virtual void read(const rt::Json* value) = 0;
+    // `value` lies within `data`, the record's received data, which a field
+    // may share (SharedJson(data, value)) rather than copy.
+    virtual void read(const rt::Json* value, const SharedJson& data) = 0;
     // Writes the field under its key into `data`.
     virtual void write(rt::Json& data) const = 0;
 

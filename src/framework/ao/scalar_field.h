@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& /*data*/) override {
         if (value != nullptr) _value = FieldValue<T>::from(*value);
     }
     void write(rt::Json& data) const override { data[std::string(key())] = _value; }

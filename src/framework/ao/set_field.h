@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& /*data*/) override {
         _items.clear();
         if (value == nullptr || !value->is_array()) return;
         _items.reserve(value->size());

@@ -90,7 +90,7 @@ public:
     void clear() { _slots.clear(); }
 
 private:
-    void read(const rt::Json* value) override {
+    void read(const rt::Json* value, const SharedJson& /*data*/) override {
         _slots.clear();
         if (value == nullptr) return;
         if (value->is_array()) {
