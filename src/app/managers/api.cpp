@@ -283,6 +283,9 @@ void applyRecords(Json& answer) {
     AccessorFactory& cache = AccessorFactory::singleton();
     cache.reserve(objects->size());
     for (auto& record : *objects) cache.deserialize(std::move(record));
+    // Emptied first: what the records left behind goes without the list of
+    // them that freeing a whole object or array would make.
+    objects->clear();
     data->erase(objects);
 }
 
