@@ -15,11 +15,16 @@ constexpr double UNWRAPPED_WIDTH = 1e6;
 }  // namespace
 
 QFont QtTextEngine::fontFor(const TextFormat& format) {
-    QStringList families;
-    if (!format.font.empty()) families << QString::fromStdString(format.font);
-    families << DEFAULT_FAMILY << "Noto Sans CJK TC" << "Noto Sans";
     QFont font;
-    font.setFamilies(families);
+    const QString family = format.font.empty() ? QString(DEFAULT_FAMILY) : QString::fromStdString(format.font);
+    // A list of families makes Qt ask fontconfig for the fallbacks of each
+    // font as it loads; the default family alone lets Qt ask only when a
+    // character is missing from it.
+    if (family == DEFAULT_FAMILY) {
+        font.setFamily(family);
+    } else {
+        font.setFamilies({family, DEFAULT_FAMILY, "Noto Sans CJK TC", "Noto Sans"});
+    }
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(format.size))));
     font.setBold(format.bold);
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -36,8 +36,8 @@ public:
 };
 
 // Lays text out with Qt's fonts. A format without a font family uses
-// DEFAULT_FAMILY; every family falls back on the CJK families, so that Chinese
-// never shows as boxes. Layout ignores hinting, so that text measures the same
+// DEFAULT_FAMILY, a CJK family; every other family falls back on the CJK
+// families, so that Chinese never shows as boxes. Layout ignores hinting, so that text measures the same
 // at every scale it is drawn at.
 //
 // Given the setup of fontconfig under way, the first layout waits for it to
