@@ -5,6 +5,7 @@
 #include "support/process_fixture.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -370,6 +371,19 @@ TEST_F(AccessorFactoryTest, RecordMessagesGoOutOnTheNextSliceInTheOrderAskedOnce
                                                     "update made", "dirty l2", "dirty l1", "update l1"}));
     advance(41);
     EXPECT_TRUE(log.take().empty());
+}
+
+TEST_F(AccessorFactoryTest, AResetFreesEveryRecordThatNobodyElseHolds) {
+    std::vector<std::weak_ptr<AccessorObject>> freed;
+    for (int i = 0; i < 50; ++i) {
+        freed.push_back(factory.deserialize(Json{{"id", "f" + std::to_string(i)}, {"accessorType", LAMP}}));
+    }
+    const auto held = apply(R"({"id": "held", "accessorType": 250, "name": "kept"})");
+    resetProcessState();
+    EXPECT_EQ(factory.cachedCount(), 0u);
+    EXPECT_EQ(factory.loadFromCache("held"), nullptr);
+    for (const auto& record : freed) EXPECT_TRUE(record.expired());
+    EXPECT_EQ(std::static_pointer_cast<Lamp>(held)->name(), "kept");
 }
 
 TEST_F(AccessorFactoryTest, AResetDropsTheWaitingRecordMessagesAndRecordsAnnounceAgainAfterIt) {

@@ -5,7 +5,9 @@
 #include "framework/log/log.h"
 #include "framework/misc/process_state.h"
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace hovrel {
@@ -30,8 +32,22 @@ AccessorFactory& AccessorFactory::singleton() {
 
 void AccessorFactory::clear() {
     _classes.clear();
-    _records.clear();
+    releaseRecords();
     _loadHandler = nullptr;
+}
+
+// The allocator merges each freed block with its free neighbours; records
+// freed in the order of their addresses free neighbours one after the other,
+// so that this work stays in the cache, where the table's own order sends
+// most of it to memory once the cache holds many thousands of records.
+void AccessorFactory::releaseRecords() {
+    std::vector<AccessorObjectPtr> records;
+    records.reserve(_records.size());
+    for (auto& entry : _records) records.push_back(std::move(entry.second));
+    _records.clear();
+    std::sort(records.begin(), records.end(),
+              [](const AccessorObjectPtr& a, const AccessorObjectPtr& b) { return std::less<>()(a.get(), b.get()); });
+    for (auto& record : records) record.reset();
 }
 
 void AccessorFactory::registerClass(std::uint32_t type, RecordMaker maker) { _classes[type] = std::move(maker); }

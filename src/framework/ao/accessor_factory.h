@@ -97,6 +97,7 @@ public:
 private:
     AccessorFactory() = default;
     void clear();
+    void releaseRecords();
     AccessorObjectPtr apply(const std::string& id, const AccessorObjectPtr& record, rt::Json data);
     void refresh(const AccessorObjectPtr& record);
 
