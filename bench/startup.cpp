@@ -30,7 +30,11 @@ extern char** environ;
 
 namespace {
 
-constexpr int ITERATIONS = 10;
+// One start per repetition, and many repetitions, which the runner
+// interleaves at random: the two programs' starts alternate finely, so that a
+// change in the machine's load falls alike on both.
+constexpr int ITERATIONS = 1;
+constexpr int REPETITIONS = 51;
 constexpr int FIRST_FRAME_TIMEOUT_MS = 20000;
 constexpr std::string_view FIRST_FRAME_LINE = "first frame\n";
 
@@ -170,7 +174,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     dataFolder() = folder;
-    const int result = hovrel::bench::runBenchmarks(argc, argv, printSummary);
+    const int result = hovrel::bench::runBenchmarks(argc, argv, printSummary, REPETITIONS);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     return result;

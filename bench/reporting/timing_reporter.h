@@ -50,16 +50,18 @@ private:
 
 // Runs the benchmarks named on the command line, then `summary` with what
 // they measured. Unless the command line says otherwise, each benchmark runs
-// five times, the repetitions of all of them interleaved at random, so that
-// the load of a shared machine falls alike on the times that are compared.
-inline int runBenchmarks(int argc, char** argv, const std::function<void(const TimingReporter&)>& summary) {
+// `repetitions` times, the repetitions of all of them interleaved at random,
+// so that the load of a shared machine falls alike on the times that are
+// compared.
+inline int runBenchmarks(int argc, char** argv, const std::function<void(const TimingReporter&)>& summary,
+                         int repetitions = 5) {
     std::vector<char*> args(argv, argv + argc);
     auto given = [&](std::string_view flag) {
         return std::any_of(args.begin(), args.end(), [&](const char* arg) { return std::string_view(arg).starts_with(flag); });
     };
-    static char repetitions[] = "--benchmark_repetitions=5";
+    std::string repetitionsFlag = "--benchmark_repetitions=" + std::to_string(repetitions);
     static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    if (!given("--benchmark_repetitions")) args.push_back(repetitions);
+    if (!given("--benchmark_repetitions")) args.push_back(repetitionsFlag.data());
     if (!given("--benchmark_enable_random_interleaving")) args.push_back(interleaving);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
