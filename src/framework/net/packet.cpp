@@ -8,8 +8,11 @@
 namespace hovrel {
 
 void Packet::put(const std::uint8_t* data, std::size_t count) {
-    if (_position + count > _buffer.size()) _buffer.resize(_position + count);
-    std::copy_n(data, count, _buffer.begin() + static_cast<std::ptrdiff_t>(_position));
+    if (_position > _buffer.size()) _buffer.resize(_position);
+    // What lies within the buffer is overwritten, the rest appended.
+    const std::size_t overwritten = std::min(count, _buffer.size() - _position);
+    std::copy_n(data, overwritten, _buffer.begin() + static_cast<std::ptrdiff_t>(_position));
+    _buffer.insert(_buffer.end(), data + overwritten, data + count);
     _position += count;
 }
 
