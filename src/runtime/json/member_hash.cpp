@@ -4,10 +4,6 @@
 
 #include <bit>
 
-#if __has_include(<sys/random.h>)
-#include <sys/random.h>
-#endif
-
 namespace rt {
 namespace {
 
@@ -41,15 +37,10 @@ struct SipState {
     }
 };
 
-// The key comes from the operating system's random source where it has one:
-// the key only has to be unknown to a peer, and the cryptographic library's
-// generator would be set up (milliseconds) at the first parse of the start-up.
+// The key only has to be unknown to a peer.
 const SipHashKey& processKey() {
     static const SipHashKey key = [] {
         SipHashKey made{};
-#if __has_include(<sys/random.h>)
-        if (::getrandom(made.data(), made.size(), 0) == static_cast<ssize_t>(made.size())) return made;
-#endif
         fillSecureRandom(made);
         return made;
     }();
