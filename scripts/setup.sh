@@ -5,7 +5,7 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config qt6-base-dev zlib1g-dev \
 nlohmann-json3-dev libssl-dev lld googletest libgtest-dev libgmock-dev libbenchmark-dev \
-libfontconfig-dev fonts-noto-cjk fonts-dejavu-core python3 xvfb xauth"
+libfontconfig-dev libmimalloc-dev fonts-noto-cjk fonts-dejavu-core python3 xvfb xauth"
 
 missing=""
 for package in $PACKAGES; do
