@@ -21,6 +21,8 @@ TEST(JsonTreeBuilderTest, BuildsWhatTheParserBuildsInWireOrder) {
              std::string(R"({"b": 1, "a": {"y": [1, -2, 3.5, true, null, "t\u00e9xt"], "x": {}}, "c": []})"),
              std::string(R"([[], [[{}]], {"k": "a long text that does not fit in place"}])"),
              std::string(R"({"b": 1, "a": 2, "c": 3, "a": {"n": 4}})"),  // "a" keeps its place, takes the last value
+             // Names alike in length and last letter, some of them twice.
+             std::string(R"({"xb": 1, "ab": 2, "yb": 3, "ab": 4, "xb": 5, "b": 6, "b": 7})"),
              std::string(R"("a text at the root")"),
              std::string("18446744073709551615"),
              manyMembers,

@@ -23,7 +23,7 @@ std::uint32_t AccessorObject::accessorType() const { throw std::logic_error("acc
 
 void AccessorObject::deserialize(rt::Json data) {
     if (!data.is_object()) data = rt::Json::object();
-    const SharedJson received = std::make_shared<const rt::Json>(std::move(data));
+    const SharedJson received = shareReceived(std::move(data));
     MemberCursor members(*received);
     if (const auto* id = members.find("id")) {
         if (auto text = toRecordId(*id)) _id = std::move(*text);

@@ -11,6 +11,10 @@ namespace hovrel {
 // whole data alive), or a copy made for a local change.
 using SharedJson = std::shared_ptr<const rt::Json>;
 
+// Shares `data` as received. Freed when the last holder lets go, from its
+// leaves up (rt::emptyLeavesFirst).
+SharedJson shareReceived(rt::Json&& data);
+
 // One empty object and one null for the whole process, for fields and records
 // that hold nothing yet.
 const SharedJson& sharedEmptyObject();

@@ -1,9 +1,18 @@
 #include "runtime/json/json_tree_builder.h"
 
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 namespace rt {
+namespace {
+
+std::uint64_t nameClassBit(const std::string& name) {
+    const std::size_t last = name.empty() ? 0 : static_cast<unsigned char>(name.back());
+    return std::uint64_t{1} << ((name.size() * 31 + last) % 64);
+}
+
+}  // namespace
 
 Json JsonTreeBuilder::take() {
     if (_values.size() != 1 || !_open.empty()) return Json();
@@ -35,7 +44,19 @@ bool JsonTreeBuilder::end_object() {
     Json object(Json::value_t::object);
     auto& members = object.get_ref<Json::object_t&>();
     members.reserve(_values.size() - open.firstValue);
+    // One bit per class of names seen so far (length and last letter): a
+    // name of a class not seen yet is new to the object and is appended
+    // without a search, which in a small object compares it with every
+    // earlier name.
+    std::uint64_t classesSeen = 0;
     for (std::size_t i = open.firstValue, name = open.firstName; i < _values.size(); ++i, ++name) {
+        const std::uint64_t nameClass = nameClassBit(_names[name]);
+        const bool unseenClass = (classesSeen & nameClass) == 0;
+        classesSeen |= nameClass;
+        if (unseenClass) {
+            members.emplaceAbsent(std::move(_names[name]), std::move(_values[i]));
+            continue;
+        }
         // A name already present leaves the value where it is: it replaces
         // the earlier one.
         auto [member, added] = members.emplace(std::move(_names[name]), std::move(_values[i]));

@@ -89,10 +89,17 @@ public:
         if (const size_type position = positionOf(key); position != NOT_FOUND) {
             return {begin() + static_cast<difference_type>(position), false};
         }
+        return {emplaceAbsent(std::forward<KeyType>(key), std::move(value)), true};
+    }
+
+    // Appends a member whose name the caller knows is not in the map yet,
+    // without looking for it.
+    template <class KeyType>
+    iterator emplaceAbsent(KeyType&& key, T&& value) {
         makeRoomForOneMore();
         _entries.emplace_back(std::forward<KeyType>(key), std::move(value));
         indexLastEntryOrDropIt();
-        return {std::prev(end()), true};
+        return std::prev(end());
     }
 
     std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
