@@ -1,9 +1,9 @@
-# The program and the benchmarks that time its paths allocate through
-# mimalloc: a cache of many thousands of records is freed without the
-# coalescing of neighbouring blocks that glibc's allocator does through memory
-# long out of the cache (docs/ARCHITECTURE.md, "Memory allocation"). The
-# sanitizer builds keep the sanitizers' own allocator.
-option(HOVREL_MIMALLOC "Link the program and the benchmarks with mimalloc (not with HOVREL_SANITIZE)" ON)
+# The program, the tools that run its screens and the benchmarks that time
+# its paths allocate through mimalloc: a cache of many thousands of records is
+# freed without the coalescing of neighbouring blocks that glibc's allocator
+# does through memory long out of the cache (docs/ARCHITECTURE.md, "Memory
+# allocation"). The sanitizer builds keep the sanitizers' own allocator.
+option(HOVREL_MIMALLOC "Link the program, the tools and the benchmarks with mimalloc (not with HOVREL_SANITIZE)" ON)
 
 if(HOVREL_MIMALLOC AND NOT HOVREL_SANITIZE)
   find_library(HOVREL_MIMALLOC_LIBRARY NAMES mimalloc)
