@@ -13,9 +13,9 @@ if(HOVREL_MIMALLOC AND NOT HOVREL_SANITIZE)
 endif()
 
 # Makes `target` allocate through mimalloc, with the options of
-# src/allocator_options.cpp, when the build uses it. Linked
-# whether or not the target names one of its functions, ahead of the C
-# library, so that it serves every malloc and operator new of the process.
+# src/allocator_options.cpp, when the build uses it. Linked whether or not the
+# target names one of its functions, ahead of the C library, so that it serves
+# every malloc and operator new of the process.
 function(hovrel_use_program_allocator target)
   if(HOVREL_MIMALLOC_LIBRARY AND HOVREL_MIMALLOC AND NOT HOVREL_SANITIZE)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/allocator_options.cpp)

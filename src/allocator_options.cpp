@@ -1,5 +1,5 @@
-// Compiled into the program and the benchmarks that allocate through mimalloc
-// (cmake/HovrelAllocator.cmake).
+// Compiled into the program, the tools and the benchmarks that allocate
+// through mimalloc (cmake/HovrelAllocator.cmake).
 
 #include <mimalloc.h>
 
