@@ -10,17 +10,9 @@ namespace {
 // taking fresh pages, each of them a fault.
 constexpr long DECOMMIT_DELAY_MS = 1000;
 
-// The heap in large (2 MiB) pages where the kernel gives them (transparent
-// huge pages): one page fault where 4 KiB pages take 512. Start-up fills a
-// fresh heap (Qt, fontconfig, the font faces, the assets), and with small
-// pages its faults were a third of the time its first text took.
-void configureAllocator(int /*argc*/, char** /*argv*/, char** /*environment*/) {
+const bool configured = [] {
     mi_option_set(mi_option_decommit_delay, DECOMMIT_DELAY_MS);
-    mi_option_enable(mi_option_large_os_pages);
-}
-
-// Run by the loader before any library's initializer, mimalloc's among them:
-// the allocator reads its options once, when it sets itself up.
-__attribute__((section(".preinit_array"), used)) void (*const configureFirst)(int, char**, char**) = configureAllocator;
+    return true;
+}();
 
 }  // namespace
