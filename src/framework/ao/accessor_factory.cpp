@@ -36,10 +36,11 @@ void AccessorFactory::clear() {
     _loadHandler = nullptr;
 }
 
-// The allocator merges each freed block with its free neighbours; records
-// freed in the order of their addresses free neighbours one after the other,
-// so that this work stays in the cache, where the table's own order sends
-// most of it to memory once the cache holds many thousands of records.
+// Records freed in the order of their addresses walk memory one way, so that
+// what the allocator does for each freed block (glibc's merges it with its
+// free neighbours, mimalloc's puts it on its page's list) stays in the cache,
+// where the table's own order sends most of it to memory once the cache holds
+// many thousands of records.
 void AccessorFactory::releaseRecords() {
     std::vector<AccessorObjectPtr> records;
     records.reserve(_records.size());
