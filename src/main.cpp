@@ -2,6 +2,7 @@
 #include "framework/misc/process_state.h"
 #include "runtime/assets/asset_library.h"
 #include "runtime/display/stage.h"
+#include "runtime/heap_warmup.h"
 #include "runtime/preload_thread.h"
 #include "runtime/qt/on_demand/on_demand_socket_factory.h"
 #include "runtime/qt/on_demand/on_demand_url_fetcher.h"
@@ -18,15 +19,28 @@
 
 #include <QGuiApplication>
 
+#include <cstddef>
 #include <memory>
+
+namespace {
+
+// What the first frame takes from the heap on the window's thread (the login
+// screen's two font faces, its shaping tables and glyph caches take some
+// 2.3 MiB), with room to spare.
+constexpr std::size_t FIRST_FRAME_HEAP_BYTES = std::size_t(4) << 20;
+
+}  // namespace
 
 // The platform first (loop, sockets, URL fetching, text and fonts, device language,
 // keep-awake, storage, the window with its stage), then the application's start-up on
 // that stage. The asset library, fontconfig's setup and then the system's fonts load
-// meanwhile on threads of their own; their first users wait for them.
+// meanwhile on threads of their own; their first users wait for them. The heap
+// the first frame will take is made resident meanwhile too, and given back
+// just before the loop draws that frame.
 int main(int argc, char** argv) {
     const rt::PreloadThread assets([] { rt::AssetLibrary::builtIn(); });
     const rt::qt::QtFontconfigPreload fontconfig;
+    rt::HeapWarmup firstFrameHeap(FIRST_FRAME_HEAP_BYTES);
     QGuiApplication application(argc, argv);
     const rt::qt::QtFontDatabasePreload systemFonts(fontconfig);
     rt::qt::QtLoop loop;
@@ -48,6 +62,7 @@ int main(int argc, char** argv) {
     rt::qt::StageWindow window(stage);
     window.show();
     auto root = hovrel::HovrelMobile::launch(stage);
+    firstFrameHeap.release();
     const int status = QGuiApplication::exec();
     // Process-wide services hold timers and sockets of the loop: let them go
     // while the loop and Qt still exist.
