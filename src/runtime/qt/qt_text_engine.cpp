@@ -28,7 +28,12 @@ QFont QtTextEngine::fontFor(const TextFormat& format) {
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(format.size))));
     font.setBold(format.bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    // Latin and Chinese are laid out from the font's character map and
+    // advances, without OpenType shaping: shaping tables are loaded for each
+    // face and size a text first uses, which was a fifth of the first frame's
+    // text work, and these scripts need none of it (Latin loses its pair
+    // kerning and ligatures). Qt still shapes the scripts that require it.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
     return font;
 }
 
