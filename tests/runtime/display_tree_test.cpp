@@ -85,6 +85,14 @@ TEST_F(DisplayTree, BoundsAndCoordinatesFollowPositionsAndScales) {
     EXPECT_DOUBLE_EQ(outer->height(), 40);
     inner->setWidth(10);
     EXPECT_DOUBLE_EQ(inner->scaleX(), 0.5);
+
+    // Bounds follow a later drawing, a move inside an open path included.
+    shape->graphics().drawRect(0, 0, 5, 5);
+    EXPECT_EQ(shape->getBounds(inner.get()), (Rect{0, 0, 30, 50}));
+    shape->graphics().lineTo(0, 60);
+    EXPECT_EQ(shape->getBounds(inner.get()), (Rect{0, 0, 30, 60}));
+    shape->graphics().moveTo(70, 0);
+    EXPECT_EQ(shape->getBounds(inner.get()), (Rect{0, 0, 70, 60}));
 }
 
 TEST_F(DisplayTree, AMaskClipsBoundsAndIsReadLive) {

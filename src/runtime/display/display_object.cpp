@@ -94,6 +94,8 @@ Transform DisplayObject::globalTransform() const {
 }
 
 Rect DisplayObject::getBounds(const DisplayObject* space) const {
+    // In its own coordinates, where the node is placed does not matter.
+    if (space == this) return boundsThrough(Transform{});
     Transform toSpace = globalTransform();
     if (space != nullptr) {
         const Transform spaceTransform = space->globalTransform();

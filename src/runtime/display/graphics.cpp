@@ -186,7 +186,9 @@ GraphicsItem& Graphics::openPath() {
 
 void Graphics::moveTo(double x, double y) {
     _pen = {x, y};
-    if (_pathOpen) _items.back().path.push_back({PathCommand::Kind::MoveTo, {}, _pen});
+    if (!_pathOpen) return;
+    changing();
+    _items.back().path.push_back({PathCommand::Kind::MoveTo, {}, _pen});
 }
 
 void Graphics::lineTo(double x, double y) {
@@ -210,6 +212,7 @@ void Graphics::curveTo(double controlX, double controlY, double x, double y) {
 }
 
 Rect Graphics::bounds() const {
+    if (_boundsVersion == _version) return _bounds;
     Rect bounds;
     bool any = false;
     for (const auto& item : _items) {
@@ -224,6 +227,8 @@ Rect Graphics::bounds() const {
         const double t = std::min(bounds.y, figure.y);
         bounds = {l, t, std::max(bounds.right(), figure.right()) - l, std::max(bounds.bottom(), figure.bottom()) - t};
     }
+    _bounds = bounds;
+    _boundsVersion = _version;
     return bounds;
 }
 

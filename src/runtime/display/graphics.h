@@ -66,7 +66,7 @@ public:
 
     const std::vector<GraphicsItem>& items() const { return _items; }
     bool empty() const { return _items.empty(); }
-    // Bounds of everything drawn, lines included.
+    // Bounds of everything drawn, lines included (kept until the next change).
     Rect bounds() const;
     // Whether a point lies on a filled figure (or within the bounds of a line).
     bool contains(Point p) const;
@@ -89,6 +89,8 @@ private:
     Point _pen;
     std::uint64_t _version = 0;
     std::function<void()> _onChange;
+    mutable Rect _bounds;
+    mutable std::optional<std::uint64_t> _boundsVersion;
 };
 
 }  // namespace rt
