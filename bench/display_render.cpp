@@ -29,6 +29,9 @@ namespace {
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 920;
 constexpr int ROWS = 30;
+// Frames of one scene vary by up to a half between repetitions on a shared
+// machine; the median of fifteen holds still where that of five did not.
+constexpr int REPETITIONS = 15;
 
 // A stage with a full-window list holding `rowCount` sample rows attached, as
 // a list keeps the rows of three viewport lengths attached (30) or as a
@@ -134,7 +137,7 @@ int main(int argc, char** argv) {
     rt::qt::QtTextEngine engine;
     rt::TextEngine::setCurrent(&engine);
     rt::AssetLibrary::builtIn();  // compiled once, outside the measurements
-    const int result = hovrel::bench::runBenchmarks(argc, argv, printSummary);
+    const int result = hovrel::bench::runBenchmarks(argc, argv, printSummary, REPETITIONS);
     rt::TextEngine::setCurrent(nullptr);
     return result;
 }
