@@ -27,6 +27,9 @@ using Json = rt::Json;
 
 constexpr int SMALL = 2000;
 constexpr int LARGE = 20000;
+// On a shared machine a passing load can slow three of five repetitions of
+// one answer; the median of fifteen holds still.
+constexpr int REPETITIONS = 15;
 // Longer than the slices on which the cache announces updates.
 constexpr int UPDATE_DELIVERY_MS = 41;
 
@@ -168,5 +171,5 @@ void printSummary(const hovrel::bench::TimingReporter& reporter) {
 int main(int argc, char** argv) {
     // The RESP lines are built as always, and dropped here.
     rt::setDebugOutput([](const std::string& line) { benchmark::DoNotOptimize(line.data()); });
-    return hovrel::bench::runBenchmarks(argc, argv, printSummary);
+    return hovrel::bench::runBenchmarks(argc, argv, printSummary, REPETITIONS);
 }
