@@ -25,8 +25,8 @@
 namespace {
 
 // What the first frame takes from the heap on the window's thread (the login
-// screen's two font faces, its shaping tables and glyph caches take some
-// 2.3 MiB), with room to spare.
+// screen's font faces, glyph caches and the window's image take some
+// 3.5 MiB), with a little room to spare.
 constexpr std::size_t FIRST_FRAME_HEAP_BYTES = std::size_t(4) << 20;
 
 }  // namespace

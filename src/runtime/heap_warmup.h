@@ -9,7 +9,7 @@ namespace rt {
 // Takes a block of the heap and writes to each of its pages on a thread of
 // its own while the start-up goes on; `release` gives the block back. The
 // allocations that follow on the thread that made the warm-up (the first
-// frame's font faces, shaping tables and glyph caches) then reuse pages the
+// frame's font faces, glyph caches and window image) then reuse pages the
 // kernel has already given, instead of stopping at a page fault on each
 // fresh one. That holds with an allocator that keeps a freed block for its
 // thread's next allocations, as the program's does (docs/ARCHITECTURE.md,
